@@ -1,0 +1,24 @@
+#pragma once
+// A backend whose "disk" is a map. Share one between Prefs instances to
+// simulate a restart: only what was flushed is seen by the next instance.
+#include "engine/services/prefs_backend.h"
+
+namespace eng {
+
+class MemoryPrefsBackend final : public PrefsBackend {
+public:
+    PrefMap loadAll() override { return stored_; }
+    bool commit(const PrefsBatch& batch) override;
+
+    const PrefMap& stored() const { return stored_; }
+    size_t commitCount() const { return commits_; }
+    // Makes commits fail, as a full or read-only disk would.
+    void setFailCommits(bool fail) { failCommits_ = fail; }
+
+private:
+    PrefMap stored_;
+    size_t commits_ = 0;
+    bool failCommits_ = false;
+};
+
+}  // namespace eng
