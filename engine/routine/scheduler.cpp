@@ -28,7 +28,6 @@ struct Current {
     bool suspended = false;
 };
 Current* g_current = nullptr;
-int64_t g_frame = 0;
 }  // namespace
 
 void detail::setCurrentWait(Wait w, std::coroutine_handle<> leaf) {
@@ -38,7 +37,7 @@ void detail::setCurrentWait(Wait w, std::coroutine_handle<> leaf) {
     g_current->suspended = true;
 }
 
-RoutineScheduler::RoutineScheduler() = default;
+RoutineScheduler::RoutineScheduler(const Time& time) : time_(time) {}
 RoutineScheduler::~RoutineScheduler() { clear(); }
 
 RoutineHandle RoutineScheduler::start(Component* owner, Task task) {
@@ -102,7 +101,7 @@ void RoutineScheduler::resume(Record& r) {
     r.running = true;
     r.wait = {};
     r.elapsed = 0;
-    r.waitFrame = g_frame;
+    r.waitFrame = time_.frameCount;
     std::coroutine_handle<> leaf = r.leaf;
     leaf.resume();
     r.running = false;
@@ -126,7 +125,6 @@ void RoutineScheduler::destroy(Record& r) {
 }
 
 void RoutineScheduler::resumeFramePass(const Time& time) {
-    g_frame = time.frameCount;
     ++passDepth_;
     // Routines started during the pass join at the end; their waits began this frame.
     for (size_t i = 0; i < records_.size(); ++i) {
@@ -156,16 +154,14 @@ void RoutineScheduler::resumeFramePass(const Time& time) {
     if (passDepth_ == 0) compact();
 }
 
-void RoutineScheduler::resumeEndOfFrame(const Time& time) {
-    g_frame = time.frameCount;
+void RoutineScheduler::resumeEndOfFrame() {
     for (size_t i = 0; i < records_.size(); ++i) {
         Record* r = records_[i].get();
         if (r && !r->finished && !r->running && r->wait.kind == Wait::Kind::EndOfFrame) resume(*r);
     }
 }
 
-void RoutineScheduler::resumePhysicsStep(const Time& time) {
-    g_frame = time.frameCount;
+void RoutineScheduler::resumePhysicsStep() {
     for (size_t i = 0; i < records_.size(); ++i) {
         Record* r = records_[i].get();
         if (r && !r->finished && !r->running && r->wait.kind == Wait::Kind::PhysicsStep) resume(*r);

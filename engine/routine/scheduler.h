@@ -16,7 +16,7 @@ struct Time;
 
 class RoutineScheduler {
 public:
-    RoutineScheduler();
+    explicit RoutineScheduler(const Time& time);
     ~RoutineScheduler();
 
     RoutineHandle start(Component* owner, Task task);
@@ -27,8 +27,8 @@ public:
 
     // Frame passes.
     void resumeFramePass(const Time& time);
-    void resumeEndOfFrame(const Time& time);
-    void resumePhysicsStep(const Time& time);
+    void resumeEndOfFrame();
+    void resumePhysicsStep();
 
     size_t activeCount() const;
 
@@ -43,6 +43,7 @@ private:
     std::vector<std::unique_ptr<Record>> records_;
     std::vector<std::unique_ptr<Record>> spare_;
     uint32_t nextGeneration_ = 1;
+    const Time& time_;  // the world's clock: a wait counts from the frame after it began
     int passDepth_ = 0;
 };
 

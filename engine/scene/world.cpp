@@ -18,7 +18,7 @@ World::World(WorldConfig config) : config_(config) {
     time_.fixedDeltaTime = config.fixedDeltaTime;
     time_.maximumDeltaTime = config.maximumDeltaTime;
     time_.maxStepsPerFrame = config.maxStepsPerFrame;
-    routines_ = std::make_unique<RoutineScheduler>();
+    routines_ = std::make_unique<RoutineScheduler>(time_);
     random_ = std::make_unique<RandomStreams>();
     random_->seed(config.seed);
     input_ = std::make_unique<Input>();
@@ -387,7 +387,7 @@ void World::frame(float realDelta) {
         t.inPhysicsStep = true;
         flushStarts();
         runHook(kHookPhysicsStep);
-        routines_->resumePhysicsStep(t);
+        routines_->resumePhysicsStep();
         physics_->step(t.fixedDeltaTime);
         t.fixedTime += t.fixedDeltaTime;
         t.inPhysicsStep = false;
@@ -400,7 +400,7 @@ void World::frame(float realDelta) {
     tweens_->update(t.deltaTime, t.unscaledDeltaTime);
     animators_->update(t.deltaTime, t.unscaledDeltaTime);
     runHook(kHookLateUpdate);
-    routines_->resumeEndOfFrame(t);
+    routines_->resumeEndOfFrame();
 
     for (auto& d : delayed_) {
         if (d.frame < t.frameCount) d.remaining -= d.unscaled ? t.unscaledDeltaTime : t.deltaTime;
