@@ -1,0 +1,43 @@
+// A steady-state frame allocates nothing: update lists, physics steps,
+// routine waits and the destruction pass reuse their storage.
+#include <gtest/gtest.h>
+
+#include "engine/routine/task.h"
+#include "engine/scene/world.h"
+#include "engine/testing/allocation_counter.h"
+#include "engine/testing/test_world.h"
+
+namespace {
+
+struct Mover : eng::ComponentT<Mover> {
+    float speed = 1;
+    bool flag = false;
+    void onUpdate() override { transform().translate({0, speed * world().time().deltaTime, 0}); }
+    void onPhysicsStep() override { speed = -speed; }
+    eng::Task pulse() {
+        for (;;) {
+            co_await eng::seconds(0.25f);
+            co_await eng::until([this] { return !flag; });
+            co_await eng::nextFrame();
+        }
+    }
+    void onStart() override { startRoutine(pulse()); }
+};
+
+TEST(FrameAllocation, SteadyStateFrameAllocatesNothing) {
+    eng::testing::TestWorld tw;
+    for (int i = 0; i < 200; ++i) tw.world().create("m").addComponent<Mover>();
+    tw.frames(30);  // warm-up: starts, first routine frames, buffers grown
+    eng::testing::AllocationScope scope;
+    tw.frames(120);
+    EXPECT_EQ(scope.count(), 0u);
+}
+
+TEST(FrameAllocation, CounterSeesAllocations) {
+    eng::testing::AllocationScope scope;
+    auto* p = new int(3);
+    delete p;
+    EXPECT_EQ(scope.count(), 1u);
+}
+
+}  // namespace
