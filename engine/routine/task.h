@@ -12,9 +12,18 @@
 //
 // Write routines as member functions or free functions taking arguments by
 // value: captures and references dangle across suspension.
+//
+// g++ 12 destroys a lambda written inside a co_await expression twice. A
+// predicate lambda in `co_await until(...)` may therefore capture only
+// trivially destructible values (this, pointers, numbers); anything else
+// (a shared_ptr, a string) must be named first:
+//     auto loaded = [op] { return op->isDone; };
+//     co_await eng::until(loaded);
+// until() and whilst() refuse the unsafe form at compile time.
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -104,8 +113,25 @@ inline WaitAwaitable realSeconds(float s) { return {{Wait::Kind::RealSeconds, s,
 inline WaitAwaitable endOfFrame() { return {{Wait::Kind::EndOfFrame, 0, {}}}; }
 // Resumes after the next physics step.
 inline WaitAwaitable nextPhysicsStep() { return {{Wait::Kind::PhysicsStep, 0, {}}}; }
+namespace detail {
+template <class F>
+constexpr bool kSafePredicate = std::is_lvalue_reference_v<F> ||
+                                std::is_trivially_destructible_v<std::remove_cvref_t<F>> ||
+                                std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>;
+}  // namespace detail
+
 // Checked at once, then once per frame in the routine pass.
-inline WaitAwaitable until(std::function<bool()> p) { return {{Wait::Kind::Until, 0, std::move(p)}}; }
-inline WaitAwaitable whilst(std::function<bool()> p) { return {{Wait::Kind::While, 0, std::move(p)}}; }
+template <class F>
+WaitAwaitable until(F&& p) {
+    static_assert(detail::kSafePredicate<F>,
+                  "name a predicate lambda that captures non-trivial values before co_await (see task.h)");
+    return {{Wait::Kind::Until, 0, std::function<bool()>(std::forward<F>(p))}};
+}
+template <class F>
+WaitAwaitable whilst(F&& p) {
+    static_assert(detail::kSafePredicate<F>,
+                  "name a predicate lambda that captures non-trivial values before co_await (see task.h)");
+    return {{Wait::Kind::While, 0, std::function<bool()>(std::forward<F>(p))}};
+}
 
 }  // namespace eng

@@ -4,16 +4,21 @@
 #include <cstdlib>
 #include <new>
 
+// AddressSanitizer brings its own operator new; counting is off in those builds.
+#ifndef __SANITIZE_ADDRESS__
+#define RUNESTORM_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<uint64_t> g_allocations{0};
 
-void* allocate(std::size_t size) {
+[[maybe_unused]] void* allocate(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 
-void* allocateAligned(std::size_t size, std::align_val_t align) {
+[[maybe_unused]] void* allocateAligned(std::size_t size, std::align_val_t align) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     std::size_t a = static_cast<std::size_t>(align);
     std::size_t rounded = (size + a - 1) / a * a;
@@ -24,7 +29,14 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 
 namespace eng::testing {
 uint64_t allocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+#ifdef RUNESTORM_COUNT_ALLOCATIONS
+bool allocationCountingAvailable() { return true; }
+#else
+bool allocationCountingAvailable() { return false; }
+#endif
 }  // namespace eng::testing
+
+#ifdef RUNESTORM_COUNT_ALLOCATIONS
 
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
@@ -38,3 +50,4 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#endif

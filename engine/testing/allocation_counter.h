@@ -6,6 +6,7 @@
 namespace eng::testing {
 
 uint64_t allocationCount();
+bool allocationCountingAvailable();  // false under AddressSanitizer
 
 // Allocations made between construction and `count()`.
 class AllocationScope {

@@ -25,6 +25,7 @@ struct Mover : eng::ComponentT<Mover> {
 };
 
 TEST(FrameAllocation, SteadyStateFrameAllocatesNothing) {
+    if (!eng::testing::allocationCountingAvailable()) GTEST_SKIP() << "no allocation counting in this build";
     eng::testing::TestWorld tw;
     for (int i = 0; i < 200; ++i) tw.world().create("m").addComponent<Mover>();
     tw.frames(30);  // warm-up: starts, first routine frames, buffers grown
@@ -34,6 +35,7 @@ TEST(FrameAllocation, SteadyStateFrameAllocatesNothing) {
 }
 
 TEST(FrameAllocation, CounterSeesAllocations) {
+    if (!eng::testing::allocationCountingAvailable()) GTEST_SKIP() << "no allocation counting in this build";
     eng::testing::AllocationScope scope;
     auto* p = new int(3);
     delete p;

@@ -78,9 +78,11 @@ struct Loader : eng::ComponentT<Loader> {
     eng::Task run() {
         auto op = world().scenes().loadAsync("UI", eng::LoadMode::Additive);
         op->allowSceneActivation = false;
-        co_await eng::whilst([op] { return op->progress < 0.9f; });
+        auto loading = [op] { return op->progress < 0.9f; };
+        co_await eng::whilst(loading);
         op->allowSceneActivation = true;
-        co_await eng::until([op] { return op->isDone; });
+        auto loaded = [op] { return op->isDone; };
+        co_await eng::until(loaded);
         done = true;
     }
 };
