@@ -1,0 +1,335 @@
+#include "engine/render/art/art_builder.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/render/hex_color.h"
+#include "engine/services/format.h"
+#include "engine/services/log.h"
+
+namespace eng::art {
+
+namespace {
+
+using Colors = std::map<std::string, Color, std::less<>>;
+
+bool readVec2(const Json& j, Vec2& out) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+    out = {j[0].get<float>(), j[1].get<float>()};
+    return true;
+}
+
+float num(const Json& j, const char* key, float def) { return jsonGet<float>(j, key, def); }
+
+}  // namespace
+
+std::optional<Color> ArtBuilder::color(const Json& v, const Colors& local) const {
+    if (!v.is_string()) return std::nullopt;
+    std::string s = v.get<std::string>();
+    if (s.empty()) return std::nullopt;
+    if (s[0] == '#') return parseHexColor(s);
+    if (s[0] != '$') return std::nullopt;
+    std::string_view name = std::string_view(s).substr(1);
+    float alpha = -1;
+    if (size_t at = name.find('@'); at != std::string_view::npos) {
+        auto a = parseFloatInvariant(name.substr(at + 1));
+        if (!a) return std::nullopt;
+        alpha = *a;
+        name = name.substr(0, at);
+    }
+    auto it = local.find(name);
+    if (it == local.end()) {
+        it = palette_.find(name);
+        if (it == palette_.end()) return std::nullopt;
+    }
+    Color c = it->second;
+    if (alpha >= 0) c.a = alpha;
+    return c;
+}
+
+bool ArtBuilder::parsePaint(const Json& j, const Colors& colors, Paint& out, std::string& error) const {
+    if (j.is_string()) {
+        auto c = color(j, colors);
+        if (!c) {
+            error = "bad colour " + j.dump();
+            return false;
+        }
+        out.kind = Paint::Kind::Solid;
+        out.color = *c;
+        return true;
+    }
+    const Json* g = nullptr;
+    if (j.is_object() && j.contains("linear")) {
+        out.kind = Paint::Kind::Linear;
+        g = &j["linear"];
+        out.angle = num(*g, "angle", 90);
+    } else if (j.is_object() && j.contains("radial")) {
+        out.kind = Paint::Kind::Radial;
+        g = &j["radial"];
+        if (g->contains("center") && !readVec2((*g)["center"], out.center)) {
+            error = "bad radial center";
+            return false;
+        }
+        out.radius = num(*g, "radius", 1);
+    } else {
+        error = "fill must be a colour or {\"linear\"|\"radial\": ...}";
+        return false;
+    }
+    const Json& stops = (*g)["stops"];
+    if (!stops.is_array() || stops.size() < 2) {
+        error = "a gradient needs at least two stops";
+        return false;
+    }
+    for (const Json& s : stops) {
+        if (!s.is_array() || s.size() != 2 || !s[0].is_number()) {
+            error = "a stop is [t, colour]";
+            return false;
+        }
+        auto c = color(s[1], colors);
+        if (!c) {
+            error = "bad colour " + s[1].dump();
+            return false;
+        }
+        out.stops.push_back({s[0].get<float>(), *c});
+    }
+    std::stable_sort(out.stops.begin(), out.stops.end(), [](auto& a, auto& b) { return a.t < b.t; });
+    return true;
+}
+
+bool ArtBuilder::parseLayer(const Json& j, const Colors& colors, Layer& out, std::string& error) const {
+    if (!j.is_object()) {
+        error = "a layer is an object";
+        return false;
+    }
+    std::string shape = jsonGet(j, "shape", "");
+    Shape& s = out.shape;
+    if (j.contains("at") && !readVec2(j["at"], s.at)) {
+        error = "bad \"at\"";
+        return false;
+    }
+    s.rotation = num(j, "rotation", 0);
+    if (shape == "circle") {
+        s.kind = ShapeKind::Circle;
+        s.radius = num(j, "r", 8);
+    } else if (shape == "ellipse") {
+        s.kind = ShapeKind::Ellipse;
+        s.size = {num(j, "rx", 8), num(j, "ry", 8)};
+    } else if (shape == "rect") {
+        s.kind = ShapeKind::RoundedRect;
+        s.size = {num(j, "w", 16), num(j, "h", 16)};
+        s.radius = num(j, "corner", 0);
+    } else if (shape == "polygon") {
+        s.kind = ShapeKind::Polygon;
+        const Json& pts = j.contains("points") ? j["points"] : Json();
+        if (!pts.is_array() || pts.size() < 3) {
+            error = "a polygon needs three or more points";
+            return false;
+        }
+        for (const Json& p : pts) {
+            Vec2 v;
+            if (!readVec2(p, v)) {
+                error = "bad polygon point " + p.dump();
+                return false;
+            }
+            s.vertices.push_back(v);
+        }
+    } else if (shape == "star") {
+        s.kind = ShapeKind::Star;
+        s.points = jsonGet<int>(j, "points", 5);
+        s.radius = num(j, "r", 8);
+        s.inner = num(j, "inner", s.radius * 0.45f);
+    } else if (shape == "ring") {
+        s.kind = ShapeKind::Ring;
+        s.radius = num(j, "r", 8);
+        s.inner = num(j, "inner", s.radius * 0.6f);
+    } else if (shape == "capsule") {
+        s.kind = ShapeKind::Capsule;
+        if (!readVec2(j.value("from", Json()), s.from) || !readVec2(j.value("to", Json()), s.to)) {
+            error = "a capsule needs \"from\" and \"to\"";
+            return false;
+        }
+        s.radius = num(j, "r", 4);
+    } else {
+        error = "unknown shape '" + shape + "'";
+        return false;
+    }
+    if (j.contains("fill")) {
+        if (!parsePaint(j["fill"], colors, out.fill, error)) return false;
+        out.hasFill = true;
+    } else {
+        out.hasFill = false;
+    }
+    if (j.contains("outline")) {
+        const Json& o = j["outline"];
+        auto c = color(o.value("color", Json()), colors);
+        if (!o.is_object() || !c) {
+            error = "outline is {\"width\": w, \"color\": c}";
+            return false;
+        }
+        out.outlineWidth = num(o, "width", 1);
+        out.outlineColor = *c;
+    }
+    out.opacity = num(j, "opacity", 1);
+    out.erase = jsonGet<bool>(j, "erase", false);
+    out.mirror = jsonGet<bool>(j, "mirror", false);
+    if (!out.hasFill && out.outlineWidth <= 0 && !out.erase) {
+        error = "a layer needs a fill, an outline or \"erase\"";
+        return false;
+    }
+    return true;
+}
+
+Image ArtBuilder::render(const Json& def, const Colors& colors, int w, int h, const std::string& where) {
+    Canvas canvas(w, h);
+    const Json& layers = def.contains("layers") ? def["layers"] : Json::array();
+    for (size_t i = 0; i < layers.size(); ++i) {
+        Layer layer;
+        std::string error;
+        if (!parseLayer(layers[i], colors, layer, error)) {
+            errors_.push_back(where + " layer " + std::to_string(i) + ": " + error);
+            continue;
+        }
+        canvas.draw(layer);
+    }
+    return canvas.toImage();
+}
+
+void ArtBuilder::addSprite(const Json& raw, const std::string& source) {
+    std::string name = jsonGet(raw, "name", "");
+    std::string where = source + ": sprite '" + name + "'";
+    if (name.empty()) {
+        errors_.push_back(source + ": a sprite without a name");
+        return;
+    }
+    Json def = raw;
+    if (raw.contains("extends")) {
+        std::string base = jsonGet(raw, "extends", "");
+        auto it = definitions_.find(base);
+        if (it == definitions_.end()) {
+            errors_.push_back(where + ": extends unknown sprite '" + base + "'");
+            return;
+        }
+        def = it->second;
+        Json patch = raw;
+        patch.erase("extends");
+        def.merge_patch(patch);
+        def.erase("frames");  // frames are not inherited unless given again
+        if (raw.contains("frames")) def["frames"] = raw["frames"];
+    }
+    definitions_[name] = def;
+
+    Vec2 size;
+    if (!readVec2(def.value("size", Json()), size) || size.x < 1 || size.y < 1 || size.x > 1024 || size.y > 1024) {
+        errors_.push_back(where + ": \"size\" must be [w, h] in 1..1024");
+        return;
+    }
+    Colors colors;
+    if (def.contains("colors") && def["colors"].is_object())
+        for (auto& [k, v] : def["colors"].items()) {
+            auto c = color(v, {});
+            if (!c) errors_.push_back(where + ": bad colour for '" + k + "'");
+            else colors[k] = *c;
+        }
+    SpriteImage base;
+    base.name = name;
+    if (def.contains("pivot") && !readVec2(def["pivot"], base.pivot)) errors_.push_back(where + ": bad pivot");
+    if (def.contains("slice")) {
+        const Json& s = def["slice"];
+        if (s.is_number()) {
+            float v = s.get<float>();
+            base.border = {v, v, v, v};
+        } else {
+            base.border = {num(s, "left", 0), num(s, "bottom", 0), num(s, "right", 0), num(s, "top", 0)};
+        }
+    }
+    int w = int(size.x), h = int(size.y);
+    const Json& frames = def.contains("frames") ? def["frames"] : Json();
+    if (!frames.is_array() || frames.empty()) {
+        base.image = render(def, colors, w, h, where);
+        images_.push_back(std::move(base));
+        return;
+    }
+    for (size_t f = 0; f < frames.size(); ++f) {
+        Json frameDef = def;
+        Colors frameColors = colors;
+        const Json& patch = frames[f];
+        if (!patch.is_object()) {
+            errors_.push_back(where + ": frame " + std::to_string(f) + " is not an object");
+            continue;
+        }
+        for (auto& [key, value] : patch.items()) {
+            if (key == "colors") {
+                for (auto& [k, v] : value.items())
+                    if (auto c = color(v, colors)) frameColors[k] = *c;
+                continue;
+            }
+            auto index = parseIntStrict(key);
+            if (!index || *index < 0 || size_t(*index) >= frameDef["layers"].size()) {
+                errors_.push_back(where + ": frame " + std::to_string(f) + " patches no layer '" + key + "'");
+                continue;
+            }
+            frameDef["layers"][size_t(*index)].merge_patch(value);
+        }
+        SpriteImage img = base;
+        img.name = name + "_" + std::to_string(f);
+        img.image = render(frameDef, frameColors, w, h, where + " frame " + std::to_string(f));
+        if (f == 0) img.aliases.push_back(name);
+        images_.push_back(std::move(img));
+    }
+}
+
+void ArtBuilder::addDocument(const Json& doc, const std::string& source) {
+    if (!doc.is_object()) {
+        errors_.push_back(source + ": not a JSON object");
+        return;
+    }
+    if (doc.contains("palette")) {
+        for (auto& [k, v] : doc["palette"].items()) {
+            auto c = color(v, {});
+            if (!c) errors_.push_back(source + ": bad palette colour '" + k + "'");
+            else palette_[k] = *c;
+        }
+    }
+    if (doc.contains("sprites")) {
+        if (!doc["sprites"].is_array()) errors_.push_back(source + ": \"sprites\" must be an array");
+        else
+            for (const Json& s : doc["sprites"]) addSprite(s, source);
+    }
+}
+
+std::vector<SpriteImage> ArtBuilder::takeImages() { return std::exchange(images_, {}); }
+
+std::vector<std::string> loadArtDirectory(const std::string& dir, SpriteLibrary& library) {
+    namespace fs = std::filesystem;
+    ArtBuilder builder;
+    std::vector<std::string> errors;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(dir, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    if (ec) {
+        errors.push_back("cannot read art directory " + dir + ": " + ec.message());
+        Log::error(errors.back());
+        return errors;
+    }
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        bool pa = a.filename() == "palette.json", pb = b.filename() == "palette.json";
+        if (pa != pb) return pa;
+        return a.filename().string() < b.filename().string();
+    });
+    for (const fs::path& f : files) {
+        std::string error;
+        auto doc = readJsonFile(f.string(), &error);
+        if (!doc) {
+            errors.push_back(f.filename().string() + ": " + error);
+            continue;
+        }
+        builder.addDocument(*doc, f.filename().string());
+    }
+    errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
+    for (const std::string& e : errors) Log::error("art: " + e);
+    library.add(builder.takeImages());
+    return errors;
+}
+
+}  // namespace eng::art
