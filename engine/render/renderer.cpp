@@ -18,13 +18,18 @@ Uint8 byteOf(float v) {
 
 SDL_BlendMode sdlBlend(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+bool isSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 bool sameClip(const DrawItem& a, const DrawItem& b) {
     if (a.clipped != b.clipped) return false;
     return !a.clipped || a.clip == b.clip;
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target) {}
+Renderer::Renderer(SDL_Renderer* target) : target_(target), snap_(isSoftware(target)) {}
 
 Renderer::~Renderer() { dropGpuTextures(); }
 
@@ -32,6 +37,7 @@ void Renderer::setTarget(SDL_Renderer* target) {
     if (target == target_) return;
     dropGpuTextures();
     target_ = target;
+    snap_ = isSoftware(target);
 }
 
 void Renderer::dropGpuTextures() {
@@ -146,7 +152,7 @@ void Renderer::drawList(RenderList& list, CameraView view, std::optional<Color> 
         int base = int(vertices_.size());
         for (int k = 0; k < 4; ++k) {
             Vec2 p = it.space == DrawSpace::World ? view.worldToScreen(it.corners[k]) : it.corners[k];
-            if (it.pixelSnap) p = {std::round(p.x), std::round(p.y)};
+            if (it.pixelSnap || snap_) p = {std::round(p.x), std::round(p.y)};
             vertices_.push_back({{p.x, p.y}, c, {uv[k].x, uv[k].y}});
         }
         for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);

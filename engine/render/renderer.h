@@ -41,6 +41,12 @@ public:
     SDL_Renderer* target() const { return target_; }
     Vec2 outputSize() const;
 
+    // Round every corner to whole pixels. On by default for SDL's software
+    // renderer, whose triangle fill leaves one-pixel gaps between quads that
+    // share a fractional edge (nine slices, tiles); off for GPU renderers.
+    bool snapToPixels() const { return snap_; }
+    void setSnapToPixels(bool on) { snap_ = on; }
+
     // Draws the world as its main camera sees it, cleared to the camera's
     // background (black without a camera).
     void renderWorld(World& world);
@@ -68,6 +74,7 @@ private:
     void pruneGpuTextures();
 
     SDL_Renderer* target_ = nullptr;
+    bool snap_ = false;
     RenderList list_;
     CameraView view_;
     std::vector<Renderable*> renderables_;

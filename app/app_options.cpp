@@ -1,0 +1,123 @@
+#include "app/app_options.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/services/format.h"
+
+namespace runestorm {
+
+namespace {
+
+bool parseDouble(const std::string& s, double& out) {
+    const char* end = s.data() + s.size();
+    auto r = std::from_chars(s.data(), end, out);
+    return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
+}
+
+bool parseU64(const std::string& s, uint64_t& out) {
+    const char* end = s.data() + s.size();
+    auto r = std::from_chars(s.data(), end, out);
+    return !s.empty() && r.ec == std::errc() && r.ptr == end;
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    uint64_t a = 0, b = 0;
+    if (!parseU64(s.substr(0, x), a) || !parseU64(s.substr(x + 1), b)) return false;
+    if (a < 16 || b < 16 || a > 8192 || b > 8192) return false;
+    w = int(a);
+    h = int(b);
+    return true;
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "usage: runestorm [--headless] [--seconds S] [--seed N] [--input FILE] [--record FILE]\n"
+           "                 [--prefs PATH|:memory:] [--screenshot FILE@SECONDS]... [--report FILE|-]\n"
+           "                 [--screen WxH] [--data DIR] [--font FILE]\n"
+           "See app/AUTOMATION.md.\n";
+}
+
+OptionsResult parseAppOptions(const std::vector<std::string>& args) {
+    OptionsResult r;
+    AppOptions& o = r.options;
+    auto fail = [&](std::string msg) {
+        r.error = std::move(msg);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (arg.starts_with("--")) {
+            if (size_t eq = arg.find('='); eq != std::string::npos) {
+                value = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                inlineValue = true;
+            }
+        }
+        auto takeValue = [&]() -> bool {
+            if (inlineValue) return true;
+            if (i + 1 >= args.size()) return false;
+            value = args[++i];
+            return true;
+        };
+        auto flag = [&]() { return !inlineValue; };
+
+        if (arg == "--headless") {
+            if (!flag()) return fail("--headless takes no value");
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--seconds") {
+            double s = 0;
+            if (!takeValue() || !parseDouble(value, s) || s <= 0)
+                return fail("--seconds needs a positive number of seconds, got '" + value + "'");
+            o.seconds = s;
+        } else if (arg == "--seed") {
+            uint64_t s = 0;
+            if (!takeValue() || !parseU64(value, s)) return fail("--seed needs a whole number, got '" + value + "'");
+            o.seed = s;
+        } else if (arg == "--input") {
+            if (!takeValue() || value.empty()) return fail("--input needs a file");
+            o.inputPath = value;
+        } else if (arg == "--record") {
+            if (!takeValue() || value.empty()) return fail("--record needs a file");
+            o.recordPath = value;
+        } else if (arg == "--prefs") {
+            if (!takeValue() || value.empty()) return fail("--prefs needs a path or :memory:");
+            o.prefsPath = value;
+        } else if (arg == "--screenshot") {
+            if (!takeValue()) return fail("--screenshot needs FILE@SECONDS");
+            size_t at = value.rfind('@');
+            double s = -1;
+            if (at == std::string::npos || at == 0 || !parseDouble(value.substr(at + 1), s) || s < 0)
+                return fail("--screenshot needs FILE@SECONDS, got '" + value + "'");
+            o.screenshots.push_back({value.substr(0, at), s});
+        } else if (arg == "--report") {
+            if (!takeValue() || value.empty()) return fail("--report needs a file or -");
+            o.reportPath = value;
+        } else if (arg == "--screen") {
+            if (!takeValue() || !parseSize(value, o.width, o.height))
+                return fail("--screen needs WIDTHxHEIGHT (16..8192), got '" + value + "'");
+        } else if (arg == "--data") {
+            if (!takeValue() || value.empty()) return fail("--data needs a directory");
+            o.dataDir = value;
+        } else if (arg == "--font") {
+            if (!takeValue() || value.empty()) return fail("--font needs a font file");
+            o.fontPath = value;
+        } else {
+            return fail("unknown option '" + args[i] + "'");
+        }
+    }
+    if (o.headless && !o.recordPath.empty()) return fail("--record needs a window (it records what you do)");
+    for (const ScreenshotRequest& s : o.screenshots)
+        if (s.seconds > o.runSeconds())
+            return fail("--screenshot " + s.path + "@" + eng::formatGeneral(s.seconds) + " is after the end of the run");
+    return r;
+}
+
+}  // namespace runestorm

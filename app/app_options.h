@@ -1,0 +1,47 @@
+#pragma once
+// The executable's command line, as plain data. Documented in AUTOMATION.md;
+// options may be added, never renamed.
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace runestorm {
+
+struct ScreenshotRequest {
+    std::string path;
+    double seconds = 0;  // unscaled time since launch
+};
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<double> seconds;  // default: 10 headless, until closed in a window
+    uint64_t seed = 1;
+    std::string inputPath;          // script to replay
+    std::string recordPath;         // script to write
+    std::string prefsPath;          // empty: the XDG data dir; ":memory:" keeps nothing
+    std::vector<ScreenshotRequest> screenshots;
+    std::string reportPath;         // empty: none; "-": standard output
+    int width = 540, height = 960;  // window size, or the virtual screen headless
+    std::string dataDir;            // empty: found next to the build or the working directory
+    std::string fontPath;           // empty: the engine's default (WenQuanYi Micro Hei)
+    bool help = false;
+
+    double runSeconds() const {
+        if (seconds) return *seconds;
+        return headless ? 10.0 : std::numeric_limits<double>::infinity();
+    }
+};
+
+struct OptionsResult {
+    AppOptions options;
+    std::string error;  // empty when the command line was good
+    bool ok() const { return error.empty(); }
+};
+
+// `args` without the program name.
+OptionsResult parseAppOptions(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace runestorm

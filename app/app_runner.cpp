@@ -1,0 +1,259 @@
+#include "app/app_runner.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "app/input_script.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/clip_library.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/audio/sdl_audio_device.h"
+#include "engine/assets/asset_db.h"
+#include "engine/platform/headless_platform.h"
+#include "engine/platform/sdl_window_platform.h"
+#include "engine/render/art/art_builder.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_library.h"
+#include "engine/scene/world.h"
+#include "engine/services/clock.h"
+#include "engine/services/log.h"
+#include "engine/services/prefs.h"
+#include "engine/text/font_library.h"
+
+#ifndef RUNESTORM_VERSION
+#define RUNESTORM_VERSION "0.0.0"
+#endif
+#ifndef RUNESTORM_BUILD_TYPE
+#define RUNESTORM_BUILD_TYPE "unknown"
+#endif
+
+namespace runestorm {
+
+namespace fs = std::filesystem;
+using eng::Json;
+
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr double kTimeSlack = 1e-6;  // "reaches" a time: float frame sums land a hair short
+
+bool isDir(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+// Art is content for the whole process: generate it once per data folder.
+void loadArtOnce(const std::string& dataDir) {
+    static std::string loaded;
+    if (loaded == dataDir) return;
+    eng::art::loadArtDirectory((fs::path(dataDir) / "art").string(), eng::SpriteLibrary::shared());
+    loaded = dataDir;
+}
+
+bool writeReport(const Json& report, const std::string& path, std::ostream& out, std::ostream& err) {
+    std::string text = report.dump(2) + "\n";
+    if (path == "-") {
+        out << text;
+        out.flush();
+        return true;
+    }
+    std::ofstream f(path, std::ios::binary);
+    if (!f || !(f << text)) {
+        err << "runestorm: cannot write the report to " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string findDataDir(const std::string& explicitDir) {
+    if (!explicitDir.empty()) return explicitDir;
+#ifdef RUNESTORM_DATA_DIR
+    if (isDir(RUNESTORM_DATA_DIR)) return RUNESTORM_DATA_DIR;
+#endif
+    if (char* base = SDL_GetBasePath()) {
+        fs::path b(base);
+        SDL_free(base);
+        for (fs::path p : {b / "data", b / ".." / "data", b / ".." / ".." / "data"})
+            if (isDir(p)) return p.lexically_normal().string();
+    }
+    return "data";
+}
+
+int runApp(const AppOptions& o, const GameHooks& hooks, std::ostream& out, std::ostream& err) {
+    // Everything that can be refused is checked before anything starts.
+    std::vector<ScriptEvent> script;
+    if (!o.inputPath.empty()) {
+        ScriptResult r = loadInputScript(o.inputPath);
+        if (!r.ok()) {
+            err << "runestorm: " << r.error << "\n";
+            return kExitBadUsage;
+        }
+        script = std::move(r.events);
+    }
+    std::string dataDir = findDataDir(o.dataDir);
+    if (!isDir(dataDir)) {
+        err << "runestorm: no data directory at " << dataDir << " (use --data DIR)\n";
+        return kExitFailure;
+    }
+    if (!o.fontPath.empty())
+        eng::FontLibrary::shared().setFontPaths(o.fontPath, eng::FontLibrary::kDefaultFallback);
+    loadArtOnce(dataDir);
+
+    std::unique_ptr<eng::Platform> platform;
+    if (o.headless) {
+        auto p = std::make_unique<eng::HeadlessPlatform>(o.width, o.height);
+        if (!p->ok()) {
+            err << "runestorm: cannot create the headless screen\n";
+            return kExitFailure;
+        }
+        platform = std::move(p);
+    } else {
+        eng::WindowConfig wc;
+        wc.width = o.width;
+        wc.height = o.height;
+        auto p = std::make_unique<eng::SdlWindowPlatform>(wc);
+        if (!p->ok()) {
+            err << "runestorm: " << p->error() << " (try --headless)\n";
+            return kExitFailure;
+        }
+        platform = std::move(p);
+    }
+
+    ScriptRecorder recorder;
+    if (!o.recordPath.empty() && !recorder.open(o.recordPath)) {
+        err << "runestorm: cannot write the recording to " << o.recordPath << "\n";
+        return kExitFailure;
+    }
+
+    std::string prefsPath = o.prefsPath.empty() ? eng::defaultPrefsPath("runestorm") : o.prefsPath;
+    eng::Prefs prefs(std::shared_ptr<eng::PrefsBackend>(eng::makePrefsBackend(prefsPath)));
+    eng::SystemClock clock;
+    eng::AssetDb assets;
+
+    eng::WorldConfig config;
+    config.seed = o.seed;
+    auto world = std::make_unique<eng::World>(config);
+    world->setPrefs(&prefs);
+    world->setClock(&clock);
+    world->setAssets(&assets);
+    world->input().setScreenSize(platform->screenSize());
+
+    std::unique_ptr<eng::AudioDevice> device;
+    if (o.headless) device = std::make_unique<eng::NullAudioDevice>();
+    else device = eng::openAudioDevice();
+    auto audio = std::make_unique<eng::AudioSystem>(*world, std::move(device));
+    eng::ClipLibrary clips;
+    if (isDir(fs::path(dataDir) / "audio")) clips.loadDirectory((fs::path(dataDir) / "audio").string());
+
+    EventLog events;
+    AppContext ctx{*world, o, events, *audio, clips, dataDir};
+    if (hooks.setup) hooks.setup(ctx);
+
+    eng::Renderer renderer(platform->sdlRenderer());
+    ScriptPlayer player(std::move(script));
+    std::vector<eng::PlatformEvent> platformEvents;
+    std::vector<bool> shotTaken(o.screenshots.size(), false);
+    Json shots = Json::array();
+    bool failed = false;
+
+    const double runSeconds = o.runSeconds();
+    const int64_t headlessFrames =
+        o.headless ? int64_t(std::ceil(runSeconds / kHeadlessFrame - 1e-6)) : std::numeric_limits<int64_t>::max();
+    uint64_t lastCounter = SDL_GetPerformanceCounter();
+    const double counterRate = double(SDL_GetPerformanceFrequency());
+    bool quit = false;
+    int64_t frames = 0;
+
+    while (!quit) {
+        double dt = kHeadlessFrame;
+        if (platform->paced()) {
+            uint64_t now = SDL_GetPerformanceCounter();
+            dt = double(now - lastCounter) / counterRate;
+            lastCounter = now;
+            if (frames == 0 || dt <= 0) dt = kHeadlessFrame;
+        } else if (frames >= headlessFrames) {
+            break;
+        }
+        const eng::Time& time = world->time();
+        if (platform->paced() && time.unscaledTime + kTimeSlack >= runSeconds) break;
+        double frameTime = time.unscaledTime + std::min(dt, double(time.maximumDeltaTime));
+
+        platformEvents.clear();
+        platform->pollEvents(platformEvents);
+        for (const eng::PlatformEvent& e : platformEvents) {
+            if (e.kind == eng::PlatformEvent::Kind::Quit) quit = true;
+            eng::applyPlatformEvent(world->input(), e);
+            if (recorder.isOpen()) recorder.record(frameTime, e, platform->screenSize());
+        }
+        player.inject(frameTime, world->input());
+
+        world->frame(float(dt));
+        ++frames;
+
+        // Headless frames are drawn only when a screenshot wants them: drawing
+        // never feeds back into the game, so skipping it changes nothing.
+        bool shotDue = false;
+        for (size_t i = 0; i < o.screenshots.size(); ++i)
+            if (!shotTaken[i] && time.unscaledTime + kTimeSlack >= o.screenshots[i].seconds) shotDue = true;
+        if (!o.headless || shotDue) {
+            renderer.setTarget(platform->sdlRenderer());
+            renderer.renderWorld(*world);
+            for (size_t i = 0; i < o.screenshots.size(); ++i) {
+                if (shotTaken[i] || time.unscaledTime + kTimeSlack < o.screenshots[i].seconds) continue;
+                shotTaken[i] = true;
+                bool ok = renderer.screenshot(o.screenshots[i].path);
+                if (!ok) {
+                    err << "runestorm: cannot write screenshot " << o.screenshots[i].path << "\n";
+                    failed = true;
+                }
+                shots.push_back({{"file", o.screenshots[i].path}, {"t", time.unscaledTime}, {"frame", time.frameCount}});
+            }
+            platform->present();
+        }
+    }
+
+    Json report = Json::object();
+    report["build"] = {{"version", RUNESTORM_VERSION}, {"type", RUNESTORM_BUILD_TYPE}, {"game", hooks.name}};
+    report["seed"] = o.seed;
+    report["seconds"] = world->time().unscaledTime;
+    report["frames"] = frames;
+    report["timeScale"] = world->timeScale();
+    report["objects"] = world->objectCount();
+    report["platform"] = platform->describe();
+    report["screenshots"] = shots;
+    report["inputEventsLeft"] = player.remaining();
+    if (hooks.report) hooks.report(ctx, report);
+    report["events"] = events.toJson();
+
+    if (hooks.shutdown) hooks.shutdown(ctx);
+    prefs.flush();
+    recorder.close();
+    audio.reset();
+    world.reset();
+
+    if (!o.reportPath.empty() && !writeReport(report, o.reportPath, out, err)) failed = true;
+    return failed ? kExitFailure : kExitOk;
+}
+
+int runMain(const std::vector<std::string>& args, const GameHooks& hooks, std::ostream& out, std::ostream& err) {
+    OptionsResult r = parseAppOptions(args);
+    if (!r.ok()) {
+        err << "runestorm: " << r.error << "\n" << usageText();
+        return kExitBadUsage;
+    }
+    if (r.options.help) {
+        out << usageText();
+        return kExitOk;
+    }
+    return runApp(r.options, hooks, out, err);
+}
+
+}  // namespace runestorm

@@ -1,0 +1,38 @@
+#pragma once
+// How the game plugs into the executable without touching the runner: a
+// module builds a GameHooks and main.cpp hands it to runMain. `setup` builds
+// the first scene once the world, art, audio and preferences exist; `report`
+// adds the game's fields to the automation report after the last frame.
+// Header-only, so the game library needs only these headers.
+#include <functional>
+#include <string>
+
+#include "app/app_options.h"
+#include "app/event_log.h"
+#include "engine/services/json.h"
+
+namespace eng {
+class World;
+class AudioSystem;
+class ClipLibrary;
+}  // namespace eng
+
+namespace runestorm {
+
+struct AppContext {
+    eng::World& world;
+    const AppOptions& options;
+    EventLog& events;
+    eng::AudioSystem& audio;
+    eng::ClipLibrary& clips;
+    std::string dataDir;  // where data/ was found
+};
+
+struct GameHooks {
+    std::string name = "game";  // shown in the report's "build"
+    std::function<void(AppContext&)> setup;
+    std::function<void(AppContext&, eng::Json& report)> report;
+    std::function<void(AppContext&)> shutdown;  // before the world goes
+};
+
+}  // namespace runestorm

@@ -1,0 +1,12 @@
+// Runestorm: with no arguments, opens the window and plays. See AUTOMATION.md.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/app_runner.h"
+#include "app/demo/demo_game.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return runestorm::runMain(args, runestorm::demoHooks(), std::cout, std::cerr);
+}
