@@ -35,11 +35,6 @@ bool integer(std::string_view w, int& out) {
     return r.ec == std::errc() && r.ptr == w.data() + w.size();
 }
 
-bool isInteger(std::string_view w) {
-    int v;
-    return integer(w, v);
-}
-
 }  // namespace
 
 ScriptResult parseInputScript(std::string_view text, std::string_view name) {
@@ -71,24 +66,22 @@ ScriptResult parseInputScript(std::string_view text, std::string_view name) {
         if (verb == "down" || verb == "move" || verb == "up") {
             e.verb = verb == "down" ? ScriptEvent::Verb::Down : verb == "move" ? ScriptEvent::Verb::Move : ScriptEvent::Verb::Up;
             // [id] x y; "up" may also leave the position out.
-            size_t coords = 0;
-            if (args.size() == 3 || args.size() == 1) {
-                if (!isInteger(args[0]) || !integer(args[0], e.pointer))
-                    return fail("bad pointer id '" + std::string(args[0]) + "'");
+            size_t n = args.size();
+            bool arity = e.verb == ScriptEvent::Verb::Up ? n <= 3 : (n == 2 || n == 3);
+            if (!arity) return fail(std::string(verb) + " needs [id] x y");
+            if (n == 1 || n == 3) {
+                if (!integer(args[0], e.pointer)) return fail("bad pointer id '" + std::string(args[0]) + "'");
                 if (e.pointer < 0 || e.pointer >= eng::Input::kMaxPointers)
                     return fail("pointer id " + std::string(args[0]) + " is outside 0.." +
                                 std::to_string(eng::Input::kMaxPointers - 1));
-                coords = 1;
             }
-            if (args.size() == 2 || args.size() == 3) {
+            if (n >= 2) {
                 double x = 0, y = 0;
-                if (!number(args[coords], x)) return fail("bad x '" + std::string(args[coords]) + "'");
-                if (!number(args[coords + 1], y)) return fail("bad y '" + std::string(args[coords + 1]) + "'");
+                if (!number(args[n - 2], x)) return fail("bad x '" + std::string(args[n - 2]) + "'");
+                if (!number(args[n - 1], y)) return fail("bad y '" + std::string(args[n - 1]) + "'");
                 if (x < 0 || x > 1 || y < 0 || y > 1) return fail("position outside 0..1");
                 e.hasPosition = true;
                 e.position = {float(x), float(y)};
-            } else if (args.size() > 3 || (e.verb != ScriptEvent::Verb::Up && args.size() != 2 && args.size() != 3)) {
-                return fail(std::string(verb) + " needs [id] x y");
             }
         } else if (verb == "back") {
             if (!args.empty()) return fail("back takes no arguments");

@@ -1,0 +1,68 @@
+// The command line: every option, both value forms, defaults, and clear errors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/app_options.h"
+
+namespace runestorm {
+namespace {
+
+TEST(app_Options, DefaultsAndEveryOption) {
+    OptionsResult none = parseAppOptions({});
+    ASSERT_TRUE(none.ok());
+    EXPECT_FALSE(none.options.headless);
+    EXPECT_TRUE(std::isinf(none.options.runSeconds())) << "a window plays until closed";
+    EXPECT_EQ(none.options.seed, 1u);
+
+    OptionsResult r = parseAppOptions({"--headless", "--seconds", "2.5", "--seed=42", "--input", "in.txt", "--prefs",
+                                       ":memory:", "--screenshot", "a.png@1", "--screenshot=b@c.png@2.25", "--report",
+                                       "-", "--screen", "768x1024", "--data", "d", "--font", "f.ttf"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    const AppOptions& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.runSeconds(), 2.5);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.inputPath, "in.txt");
+    EXPECT_EQ(o.prefsPath, ":memory:");
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_EQ(o.screenshots[1].path, "b@c.png") << "the last @ separates the time";
+    EXPECT_EQ(o.screenshots[1].seconds, 2.25);
+    EXPECT_EQ(o.reportPath, "-");
+    EXPECT_EQ(o.width, 768);
+    EXPECT_EQ(o.height, 1024);
+    EXPECT_EQ(o.dataDir, "d");
+    EXPECT_EQ(o.fontPath, "f.ttf");
+    EXPECT_EQ(parseAppOptions({"--headless"}).options.runSeconds(), 10) << "ten seconds headless by default";
+    EXPECT_EQ(parseAppOptions({"--record", "r.txt"}).options.recordPath, "r.txt");
+}
+
+TEST(app_Options, ErrorsNameTheProblem) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"tap"}, "unknown option 'tap'"},
+        {{"--seconds"}, "--seconds needs a positive number"},
+        {{"--seconds", "-1"}, "--seconds needs a positive number of seconds, got '-1'"},
+        {{"--seconds", "abc"}, "got 'abc'"},
+        {{"--seed", "1.5"}, "--seed needs a whole number, got '1.5'"},
+        {{"--screenshot", "shot.png"}, "--screenshot needs FILE@SECONDS"},
+        {{"--screenshot", "shot.png@x"}, "--screenshot needs FILE@SECONDS, got 'shot.png@x'"},
+        {{"--headless", "--seconds", "1", "--screenshot", "late.png@2"}, "is after the end of the run"},
+        {{"--screen", "100"}, "--screen needs WIDTHxHEIGHT"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--headless", "--record", "r.txt"}, "--record needs a window"},
+        {{"--report"}, "--report needs a file or -"},
+    };
+    for (const Case& c : cases) {
+        OptionsResult r = parseAppOptions(c.args);
+        EXPECT_FALSE(r.ok()) << c.error;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << "got: " << r.error;
+    }
+}
+
+}  // namespace
+}  // namespace runestorm
