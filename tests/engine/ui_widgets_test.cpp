@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/tween/tween_manager.h"
+#include "engine/tween/value_tweens.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -121,6 +123,23 @@ TEST_F(UiSlider, PressAndDragSetTheValue) {
     down(1, {140 + 400, 950});
     up(1);
     EXPECT_FLOAT_EQ(slider->value(), 0);
+}
+
+// UI properties are getter/setter pairs, so the engine's tweens drive them; on
+// unscaled time they run while the game stands still.
+using UiTween = UiTestScene;
+
+TEST_F(UiTween, GroupFadesRunOnUnscaledTimeAtTimeScaleZero) {
+    CanvasGroup& group = element("popup", {0, 0, 500, 500}).addComponent<CanvasGroup>();
+    world().setTimeScale(0);
+    tw.frame();
+    tween::floatTo(world().tweens(), group.id(), [&] { return group.alpha(); }, [&](float a) { group.setAlpha(a); }, 0, 0.5f)
+        .unscaled();
+    tw.advance(0.25f);
+    EXPECT_GT(group.alpha(), 0.05f);
+    EXPECT_LT(group.alpha(), 0.95f);
+    tw.advance(0.3f);
+    EXPECT_FLOAT_EQ(group.alpha(), 0);
 }
 
 }  // namespace
