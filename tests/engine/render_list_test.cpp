@@ -9,7 +9,10 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/render/particle_system.h"
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/test_world.h"
+#include "engine/text/text_renderer.h"
 #include "tests/engine/render_test_support.h"
 
 namespace eng {
@@ -129,6 +132,43 @@ TEST(render_Renderer, DrawsTintFlipAndScreenSpaceQuads) {
     EXPECT_EQ(img.at(17, 10), (Rgba8{0, 0, 0, 255}));
     EXPECT_EQ(img.at(22, 10), (Rgba8{0, 0, 255, 255})) << "flipped: blue first";
     EXPECT_EQ(img.at(37, 10), (Rgba8{255, 255, 255, 255}));
+}
+
+TEST(render_Renderer, SteadyStateFramesDoNotAllocate) {
+    if (!testing::allocationCountingAvailable()) GTEST_SKIP() << "no allocation counting in this build";
+    testing::TestWorld tw;
+    World& w = tw.world();
+    HeadlessPlatform screen(120, 200);
+    w.input().setScreenSize(screen.screenSize());
+    SpriteLibrary lib;
+    const Sprite& s = testing::solidSprite(lib, "s", 8, 8, {200, 100, 50, 255});
+    SceneObject& cam = w.create("cam");
+    cam.setTag("MainCamera");
+    cam.addComponent<Camera>().setOrthographicSize(1);
+    for (int i = 0; i < 60; ++i) {
+        SceneObject& o = w.create("sprite");
+        o.transform().setPosition({float(i % 10) * 0.1f - 0.5f, float(i / 10) * 0.2f - 0.6f, 0});
+        auto& sr = o.addComponent<SpriteRenderer>();
+        sr.setSprite(&s);
+        sr.setSortingOrder(i % 7);
+        sr.setAdditive(i % 11 == 0);
+    }
+    auto& ps = w.create("fx").addComponent<ParticleSystem>();
+    ps.emission.rateOverTime = 200;
+    ps.main.maxParticles = 100;
+    w.create("label").addComponent<TextRenderer>().setText("Score 1,234");
+    Renderer r(screen.sdlRenderer());
+    for (int i = 0; i < 30; ++i) {  // warm-up: lists, pools, uploads, glyphs
+        tw.frame();
+        r.renderWorld(w);
+    }
+    testing::AllocationScope scope;
+    for (int i = 0; i < 60; ++i) {
+        tw.frame();
+        r.renderWorld(w);
+    }
+    EXPECT_EQ(scope.count(), 0u);
+    EXPECT_GT(r.stats().items, 100u);
 }
 
 }  // namespace
