@@ -1,0 +1,45 @@
+#include "core/automation.h"
+
+#include "core/app.h"
+#include "core/float_variable.h"
+#include "core/game_event_base.h"
+#include "core/int_variable.h"
+#include "engine/assets/asset_db.h"
+#include "engine/scene/world.h"
+
+namespace rs {
+
+RaiseResult raiseGameEventByName(const eng::AssetDb& db, std::string_view name, std::string_view payload) {
+    auto* event = db.get<GameEventBase>(name);
+    if (!event) return RaiseResult::NoSuchEvent;
+    return event->RaiseFromText(payload, db) ? RaiseResult::Raised : RaiseResult::BadPayload;
+}
+
+bool setCurrentLevelForRun(const eng::AssetDb& db, int level) {
+    auto* current = db.get<IntVariable>("currentLevel");
+    if (!current) return false;
+    current->Value = level;
+    current->m_CurrentValue = level;
+    return true;
+}
+
+void fillRunReport(eng::Json& out, const eng::World& world, const eng::AssetDb& db) {
+    const App* app = App::instance.get();
+    const GameManager* game = app ? app->game.get() : nullptr;
+    out["isGameStarted"] = game && game->isGameStarted;
+    out["isGameCompleted"] = game && game->isGameCompleted;
+    out["isGamePaused"] = game && game->isGamePaused;
+    out["isGameStopped"] = game && game->isGameStopped;
+    const PlayerScript* player = game ? game->player.get() : nullptr;
+    out["heroDead"] = player && player->isDead;
+    out["timeScale"] = world.timeScale();
+    for (const char* name : {"energy", "coins", "coinsRun", "gems", "currentLevel", "winCount", "loseCount",
+                             "winStreak", "loseStreak"}) {
+        const IntVariable* v = db.get<IntVariable>(name);
+        out[name] = v ? eng::Json(v->Value) : eng::Json(nullptr);
+    }
+    const FloatVariable* progress = db.get<FloatVariable>("levelProgress");
+    out["levelProgress"] = progress ? eng::Json(progress->Value) : eng::Json(nullptr);
+}
+
+}  // namespace rs

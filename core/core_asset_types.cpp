@@ -1,0 +1,66 @@
+#include "core/core_asset_types.h"
+
+#include "core/add_formula.h"
+#include "core/assets.h"
+#include "core/base_formula.h"
+#include "core/bool_variable.h"
+#include "core/config.h"
+#include "core/float_variable.h"
+#include "core/formula_range_collection.h"
+#include "core/game_event.h"
+#include "core/int_range_collection.h"
+#include "core/int_variable.h"
+#include "core/level_definition.h"
+#include "core/mul_formula.h"
+#include "core/object_events.h"
+#include "core/run_scene_setup.h"
+#include "core/standins/app_data.h"
+#include "core/standins/biome.h"
+#include "core/standins/game_data.h"
+#include "core/standins/game_tune_data.h"
+#include "core/standins/power_up_data.h"
+#include "core/standins/upgrade_data.h"
+#include "core/string_variable.h"
+#include "core/typed_events.h"
+#include "engine/assets/asset_db.h"
+
+namespace rs {
+
+void registerCoreAssetTypes(eng::AssetDb& db) {
+    // Events first: value assets announce through them.
+    db.registerType<GameEvent>("GameEvent");
+    db.registerType<IntEvent>("IntEvent");
+    db.registerType<FloatEvent>("FloatEvent");
+    db.registerType<BoolEvent>("BoolEvent");
+    db.registerType<StringEvent>("StringEvent");
+    db.registerType<CoinDropEvent>("CoinDropEvent");
+    db.registerType<GemDropEvent>("GemDropEvent");
+    db.registerType<PowerupEvent>("PowerupEvent");
+    db.registerType<UpgradeEvent>("UpgradeEvent");
+    db.registerType<RequestPopupEvent>("RequestPopupEvent");
+    db.registerType<IntVariable>("IntVariable");
+    db.registerType<FloatVariable>("FloatVariable");
+    db.registerType<BoolVariable>("BoolVariable");
+    db.registerType<StringVariable>("StringVariable");
+    db.registerType<BaseFormula>("BaseFormula");
+    db.registerType<AddFormula>("AddFormula");
+    db.registerType<MulFormula>("MulFormula");
+    db.registerType<IntRangeCollection>("IntRangeCollection");
+    db.registerType<FormulaRangeCollection>("FormulaRangeCollection");
+    registerStandInAssetTypes(db);
+    db.registerType<LevelDefinition>("LevelDefinition");
+    db.registerType<Assets>("Assets");
+    db.registerType<Config>("Config");
+    db.registerType<RunSceneSetup>("RunSceneSetup");
+}
+
+void registerStandInAssetTypes(eng::AssetDb& db) {
+    db.registerType<Biome>("Biome");
+    db.registerType<PowerUpData>("PowerUpData");
+    db.registerType<UpgradeData>("UpgradeData");
+    db.registerType<GameData>("GameData");
+    db.registerType<GameTuneData>("GameTuneData");
+    db.registerType<AppData>("AppData");
+}
+
+}  // namespace rs

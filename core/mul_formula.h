@@ -1,0 +1,15 @@
+#pragma once
+// Multiplies the input by a constant.
+#include "core/formula.h"
+#include "engine/services/json.h"
+
+namespace rs {
+
+class MulFormula : public Formula {
+public:
+    float value = 0;
+    float GetValue(float x) const override { return x * value; }
+    void read(const eng::Json& fields, eng::AssetDb&) override { value = eng::jsonGet<float>(fields, "value", 0.0f); }
+};
+
+}  // namespace rs

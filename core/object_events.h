@@ -1,0 +1,14 @@
+#pragma once
+// The typed game events whose payload is an object of another system.
+#include "core/game_event_t.h"
+#include "core/standins/popup_script.h"
+#include "core/standins/power_up_data.h"
+#include "core/standins/upgrade_data.h"
+
+namespace rs {
+
+class PowerupEvent : public GameEventT<PowerUpData*> {};
+class UpgradeEvent : public GameEventT<UpgradeData*> {};
+class RequestPopupEvent : public GameEventT<PopupScript*> {};
+
+}  // namespace rs

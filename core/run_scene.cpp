@@ -1,0 +1,125 @@
+#include "core/run_scene.h"
+
+#include "core/run_scene_setup.h"
+#include "core/standins/app_data.h"
+#include "core/standins/sound_manager.h"
+#include "engine/assets/asset_db.h"
+#include "engine/audio/clip_library.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/services/log.h"
+
+namespace rs {
+namespace {
+
+constexpr const char* kAppDataAsset = "appData";
+constexpr const char* kRunSceneAsset = "runScene";
+
+template <class C>
+C& addOn(eng::World& world, eng::SceneObject& root, const char* name) {
+    return world.create(name, &root.transform()).addComponent<C>();
+}
+
+eng::ClipPtr clip(const RunSceneOptions& o, const std::string& name) {
+    if (!o.clips || name.empty()) return nullptr;
+    eng::ClipPtr c = o.clips->get(name);
+    if (!c) eng::Log::error("Run scene: no music clip '" + name + "'");
+    return c;
+}
+
+}  // namespace
+
+RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunSceneOptions& options) {
+    RunScene s;
+    AppData* appData = db.get<AppData>(kAppDataAsset);
+    if (!appData || !appData->config || !appData->data) {
+        eng::Log::error("Run scene: no game-wide data asset 'appData' with config and player data");
+        return s;
+    }
+    Config* config = appData->config;
+    GameData* data = appData->data;
+    const RunSceneSetup* setup = db.get<RunSceneSetup>(kRunSceneAsset);
+
+    // Built inactive, so every field is wired before the first hook runs.
+    eng::SceneObject& root = world.create("Run");
+    root.setActive(false);
+    s.root = &root;
+
+    s.events = &addOn<Events>(world, root, "Events");
+    s.events->Bind(db);
+
+    eng::SceneObject& cameraObject = world.create("Main Camera", &root.transform());
+    cameraObject.setTag("MainCamera");
+    eng::Camera& camera = cameraObject.addComponent<eng::Camera>();
+    cameraObject.addComponent<CameraScript>();
+
+    addOn<SoundManager>(world, root, "SoundManager");
+    PlayerScript& player = addOn<PlayerScript>(world, root, "Player");
+    CMapManager& map = addOn<CMapManager>(world, root, "MapManager");
+    map.config = config;
+    map.currentLevel = data->currentLevel;
+    MapEntityManager& mapEntities = addOn<MapEntityManager>(world, root, "MapEntityManager");
+    NewEnemyManager& enemies = addOn<NewEnemyManager>(world, root, "EnemyManager");
+    enemies.config = config;
+    enemies.currentLevel = data->currentLevel;
+    PowerUpManager& powerUps = addOn<PowerUpManager>(world, root, "PowerUpManager");
+    powerUps.revivePowerup = config->playerConfig.revivePowerup;
+    powerUps.revivePowerupTime = config->playerConfig.revivePowerupTime;
+    UpgradeManager& upgrades = addOn<UpgradeManager>(world, root, "UpgradeManager");
+    upgrades.coinValue = config->balance.coinValueUprade;
+    AvoidanceManager& avoidance = addOn<AvoidanceManager>(world, root, "AvoidanceManager");
+    InputManagerNew& input = addOn<InputManagerNew>(world, root, "Input");
+
+    // GameManager before App: it must take the camera and reset before App resets through it.
+    eng::SceneObject& gameObject = world.create("GameManager", &root.transform());
+    GameManager& game = gameObject.addComponent<GameManager>();
+    GameTimeManager& time = gameObject.addComponent<GameTimeManager>();
+    eng::AudioSource& music = gameObject.addComponent<eng::AudioSource>();
+    music.group = "Music";
+    music.loop = true;
+    if (setup) time.slowTimeScale = setup->slowTimeScale;
+    game.assets = appData->assets;
+    game.data = data;
+    game.config = config;
+    game.player = &player;
+    game.mapManager = &map;
+    game.mapEntityManager = &mapEntities;
+    game.inputManager = &input;
+    game.timeManager = &time;
+    game.powerUpManager = &powerUps;
+    game.enemyManager = &enemies;
+    game.upgradeManager = &upgrades;
+    game.avoidManager = &avoidance;
+    game.currentLevel = IntReference::Of(data->currentLevel);
+    game.coinsRun = appData->coinsRun;
+    game.coins = appData->coins;
+    game.gems = appData->gems;
+    game.energy = appData->energy;
+    game.levelProgress = db.get<FloatVariable>("levelProgress");
+    game.currentViking = data->playerData.currentViking;
+    game.m_musicSource = &music;
+    if (setup) {
+        game.m_mainMenuClip = clip(options, setup->mainMenuClip);
+        for (const std::string& name : setup->ingameClips)
+            if (eng::ClipPtr c = clip(options, name)) game.m_ingameClips.push_back(c);
+        game.m_bossBattleClip = clip(options, setup->bossBattleClip);
+    }
+
+    eng::SceneObject& vignetteObject = world.create("PlayerDeathVignette", &root.transform());
+    Image& vignette = vignetteObject.addComponent<Image>();
+    vignette.color = {0.55f, 0, 0, 0};
+
+    App& app = addOn<App>(world, root, "App");
+    app.appData = appData;
+    app.game = &game;
+    app.playerDeathVignette = &vignette;
+    app.camera = &camera;
+
+    s.app = &app;
+    s.game = &game;
+    s.time = &time;
+    root.setActive(true);
+    return s;
+}
+
+}  // namespace rs

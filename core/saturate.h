@@ -1,0 +1,16 @@
+#pragma once
+// Float to int toward zero without undefined behaviour: out-of-range values
+// clamp to the int range and NaN reads 0. Rewards and counts truncate.
+#include <cmath>
+#include <limits>
+
+namespace rs {
+
+inline int truncToIntSaturated(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+}  // namespace rs
