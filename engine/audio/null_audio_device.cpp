@@ -6,8 +6,8 @@
 namespace eng {
 
 PlayRecord* NullAudioDevice::find(VoiceId voice) {
-    for (auto it = history_.rbegin(); it != history_.rend(); ++it)
-        if (it->voice == voice) return &*it;
+    for (size_t i = count_; i-- > 0;)
+        if (at(i).voice == voice) return &at(i);
     return nullptr;
 }
 
@@ -23,7 +23,10 @@ void NullAudioDevice::refreshEnd(PlayRecord& r, double now) {
 void NullAudioDevice::play(VoiceId voice, const VoiceStart& start, double now) {
     int slot = voiceSlot(voice);
     if (slot < 0 || slot >= kMaxVoices || !start.clip) return;
-    PlayRecord r;
+    // Reuse the oldest slot once the ring is full (its strings keep their storage).
+    if (count_ == ring_.size()) head_ = (head_ + 1) % ring_.size();
+    else ++count_;
+    PlayRecord& r = ring_[(head_ + count_ - 1) % ring_.size()];
     r.voice = voice;
     r.clip = start.clip->name();
     r.volume = start.volume;
@@ -32,10 +35,9 @@ void NullAudioDevice::play(VoiceId voice, const VoiceStart& start, double now) {
     r.loop = start.loop;
     r.group = start.group;
     r.startTime = now;
+    r.stopped = false;
     timeline_[static_cast<size_t>(slot)] = {start.offset, now, start.clip->length()};
     refreshEnd(r, now);
-    history_.push_back(std::move(r));
-    while (history_.size() > historyLimit_) history_.pop_front();
 }
 
 void NullAudioDevice::stop(VoiceId voice, double now) {
@@ -71,21 +73,21 @@ void NullAudioDevice::setGroupGain(int group, float linear) {
 }
 
 const PlayRecord* NullAudioDevice::lastOf(std::string_view clip) const {
-    for (auto it = history_.rbegin(); it != history_.rend(); ++it)
-        if (it->clip == clip) return &*it;
+    for (size_t i = count_; i-- > 0;)
+        if (record(i).clip == clip) return &record(i);
     return nullptr;
 }
 
 int NullAudioDevice::countOf(std::string_view clip) const {
     int n = 0;
-    for (const PlayRecord& r : history_) n += r.clip == clip;
+    for (size_t i = 0; i < count_; ++i) n += record(i).clip == clip;
     return n;
 }
 
 std::vector<const PlayRecord*> NullAudioDevice::playingAt(double now) const {
     std::vector<const PlayRecord*> out;
-    for (const PlayRecord& r : history_)
-        if (r.endTime > now) out.push_back(&r);
+    for (size_t i = 0; i < count_; ++i)
+        if (record(i).endTime > now) out.push_back(&record(i));
     return out;
 }
 

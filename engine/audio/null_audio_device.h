@@ -3,7 +3,6 @@
 // volume, pitch, group, when it started and when it would end) so tests and
 // bots can assert what was heard.
 #include <array>
-#include <deque>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -29,7 +28,7 @@ struct PlayRecord {
 
 class NullAudioDevice final : public AudioDevice {
 public:
-    explicit NullAudioDevice(size_t historyLimit = 1024) : historyLimit_(historyLimit) { groupGain_.fill(1); }
+    explicit NullAudioDevice(size_t historyLimit = 1024) : ring_(historyLimit > 0 ? historyLimit : 1) { groupGain_.fill(1); }
 
     bool outputsSound() const override { return false; }
     void play(VoiceId voice, const VoiceStart& start, double now) override;
@@ -38,10 +37,12 @@ public:
     void seek(VoiceId voice, float seconds, double now) override;
     void setGroupGain(int group, float linear) override;
 
-    // Oldest first; the oldest are dropped past the limit (long headless runs).
-    const std::deque<PlayRecord>& history() const { return history_; }
-    void clearHistory() { history_.clear(); }
-    const PlayRecord* last() const { return history_.empty() ? nullptr : &history_.back(); }
+    // The most recent plays, oldest first (index 0); past the limit the oldest are
+    // overwritten, so long headless runs neither grow nor allocate.
+    size_t recordCount() const { return count_; }
+    const PlayRecord& record(size_t i) const { return ring_[(head_ + i) % ring_.size()]; }
+    void clearHistory() { count_ = head_ = 0; }
+    const PlayRecord* last() const { return count_ ? &record(count_ - 1) : nullptr; }
     const PlayRecord* lastOf(std::string_view clip) const;
     int countOf(std::string_view clip) const;
     // Voices that had not ended by `now`.
@@ -50,8 +51,10 @@ public:
 
 private:
     PlayRecord* find(VoiceId voice);
-    std::deque<PlayRecord> history_;
-    size_t historyLimit_;
+    PlayRecord& at(size_t i) { return ring_[(head_ + i) % ring_.size()]; }
+    std::vector<PlayRecord> ring_;
+    size_t head_ = 0;   // oldest record
+    size_t count_ = 0;
     std::array<float, AudioMixer::kMaxGroups> groupGain_{};
     struct Timeline {
         double position = 0;  // seconds into the clip at `at`

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/testing/allocation_counter.h"
 #include "engine/testing/test_world.h"
 
 namespace eng {
@@ -145,6 +146,37 @@ TEST_F(AudioPlayback, TimeSetWhileStoppedIsWhereTheNextPlayStarts) {
     EXPECT_FLOAT_EQ(s.time(), 0.75f);
     tw.frames(15);
     EXPECT_FALSE(s.isPlaying());
+}
+
+TEST(AudioNullDevice, KeepsTheMostRecentPlays) {
+    NullAudioDevice d(3);
+    ClipPtr clips[] = {makeClip("a", 10), makeClip("b", 10), makeClip("c", 10), makeClip("d", 10)};
+    for (int i = 0; i < 4; ++i) d.play(VoiceId((1u << 8) | uint32_t(i + 1)), {clips[i]}, i);
+    ASSERT_EQ(d.recordCount(), 3u);
+    EXPECT_EQ(d.record(0).clip, "b");
+    EXPECT_EQ(d.last()->clip, "d");
+    EXPECT_EQ(d.countOf("a"), 0);
+    ASSERT_EQ(d.playingAt(3.005).size(), 1u);  // d plays until 3.01; c ran out at 2.01
+    EXPECT_EQ(d.playingAt(3.005)[0]->clip, "d");
+}
+
+TEST_F(AudioPlayback, SteadyStatePlaybackAllocatesNothing) {
+    if (!eng::testing::allocationCountingAvailable()) GTEST_SKIP() << "no allocation counting in this build";
+    AudioSource& shots = source(makeClip("shot", 50));
+    AudioSource& music = source(makeClip("music", 3000), "Music");
+    music.loop = true;
+    music.play();
+    auto frame = [&](int i) {
+        shots.setPitch(0.9f + 0.01f * float(i % 20));
+        shots.play();
+        audio->playOneShot(shots.clip, 0.5f);
+        tw.frame();
+    };
+    for (int i = 0; i < 1100; ++i) frame(i);  // fills the record ring once
+    eng::testing::AllocationScope scope;
+    for (int i = 0; i < 120; ++i) frame(i);
+    EXPECT_EQ(scope.count(), 0u);
+    EXPECT_TRUE(music.isPlaying());
 }
 
 TEST_F(AudioPlayback, WorldTeardownBeforeTheSystemIsSafe) {
