@@ -73,8 +73,10 @@ void MusicPlayer::onUpdate() {
             if (s.volume() >= volume) phase_ = Phase::Playing;
             break;
         }
-        case Phase::Idle:
-        case Phase::Playing: break;
+        case Phase::Playing:
+            if (s.volume() != volume) s.setVolume(volume);  // e.g. an options slider moved it
+            break;
+        case Phase::Idle: break;
     }
 }
 

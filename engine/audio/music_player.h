@@ -14,7 +14,7 @@ class MusicPlayer : public ComponentT<MusicPlayer> {
 public:
     float fadeOutSeconds = 0.5f;
     float fadeInSeconds = 0.5f;
-    float volume = 1;  // the level a fade-in reaches
+    float volume = 1;  // the level a fade-in reaches; followed while playing
 
     // Nothing happens when `clip` is already playing; a fade-out of it is taken back.
     void play(ClipPtr clip);

@@ -47,6 +47,9 @@ TEST_F(AudioMusic, PlaysLoopingThroughTheMusicGroupAndFadesIn) {
     EXPECT_FALSE(music->fading());
     music->play(menu);  // same piece: nothing restarts
     EXPECT_EQ(device->countOf("menu"), 1);
+    music->volume = 0.3f;
+    tw.frame();
+    EXPECT_FLOAT_EQ(device->lastOf("menu")->volume, 0.3f);
 }
 
 TEST_F(AudioMusic, ChangingPieceCompletesWhileTheTimeScaleIsZero) {
