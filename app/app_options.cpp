@@ -37,7 +37,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 std::string usageText() {
     return "usage: runestorm [--headless] [--seconds S] [--seed N] [--input FILE] [--record FILE]\n"
            "                 [--prefs PATH|:memory:] [--screenshot FILE@SECONDS]... [--report FILE|-]\n"
-           "                 [--screen WxH] [--data DIR] [--font FILE]\n"
+           "                 [--screen WxH] [--data DIR] [--font FILE] [--autostart] [--level N]\n"
            "See app/AUTOMATION.md.\n";
 }
 
@@ -109,6 +109,14 @@ OptionsResult parseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--font") {
             if (!takeValue() || value.empty()) return fail("--font needs a font file");
             o.fontPath = value;
+        } else if (arg == "--autostart") {
+            if (!flag()) return fail("--autostart takes no value");
+            o.autostart = true;
+        } else if (arg == "--level") {
+            uint64_t n = 0;
+            if (!takeValue() || !parseU64(value, n) || n < 1 || n > 1000000)
+                return fail("--level needs a level number from 1, got '" + value + "'");
+            o.level = int(n);
         } else {
             return fail("unknown option '" + args[i] + "'");
         }

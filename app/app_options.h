@@ -26,6 +26,8 @@ struct AppOptions {
     int width = 540, height = 960;  // window size, or the virtual screen headless
     std::string dataDir;            // empty: found next to the build or the working directory
     std::string fontPath;           // empty: the engine's default (WenQuanYi Micro Hei)
+    bool autostart = false;         // the game starts a run once start-up is done
+    std::optional<int> level;       // the level that run plays
     bool help = false;
 
     double runSeconds() const {

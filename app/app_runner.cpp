@@ -159,6 +159,9 @@ int runApp(const AppOptions& o, const GameHooks& hooks, std::ostream& out, std::
 
     eng::Renderer renderer(platform->sdlRenderer());
     ScriptPlayer player(std::move(script));
+    player.onGameEvent = [&](const ScriptEvent& e) {
+        if (hooks.scriptEvent) hooks.scriptEvent(ctx, e.eventName, e.eventPayload);
+    };
     std::vector<eng::PlatformEvent> platformEvents;
     std::vector<bool> shotTaken(o.screenshots.size(), false);
     Json shots = Json::array();

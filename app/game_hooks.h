@@ -33,6 +33,8 @@ struct GameHooks {
     std::function<void(AppContext&)> setup;
     std::function<void(AppContext&, eng::Json& report)> report;
     std::function<void(AppContext&)> shutdown;  // before the world goes
+    // An input script's "event NAME [PAYLOAD]" line, when its time comes.
+    std::function<void(AppContext&, const std::string& name, const std::string& payload)> scriptEvent;
 };
 
 }  // namespace runestorm

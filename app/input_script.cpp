@@ -92,6 +92,11 @@ ScriptResult parseInputScript(std::string_view text, std::string_view name) {
             if (!k) return fail("unknown key '" + std::string(args[0]) + "'");
             e.verb = ScriptEvent::Verb::Key;
             e.key = *k;
+        } else if (verb == "event") {
+            if (args.empty()) return fail("event needs a game event name");
+            e.verb = ScriptEvent::Verb::Event;
+            e.eventName = std::string(args[0]);
+            for (size_t k = 1; k < args.size(); ++k) e.eventPayload += (k > 1 ? " " : "") + std::string(args[k]);
         } else {
             return fail("unknown verb '" + std::string(verb) + "'");
         }
@@ -131,6 +136,10 @@ std::string formatScriptEvent(const ScriptEvent& e) {
             break;
         case ScriptEvent::Verb::Back: s += " back"; break;
         case ScriptEvent::Verb::Key: s += " key " + std::string(eng::keyName(e.key)); break;
+        case ScriptEvent::Verb::Event:
+            s += " event " + e.eventName;
+            if (!e.eventPayload.empty()) s += " " + e.eventPayload;
+            break;
     }
     return s;
 }
@@ -149,6 +158,9 @@ void ScriptPlayer::inject(double frameTime, eng::Input& input) {
                 break;
             case ScriptEvent::Verb::Back: input.pressKey(Key::Back); break;
             case ScriptEvent::Verb::Key: input.pressKey(e.key); break;
+            case ScriptEvent::Verb::Event:
+                if (onGameEvent) onGameEvent(e);
+                break;
         }
     }
 }

@@ -9,11 +9,13 @@
 //   1.1  up 1 0.25 0.2
 //   2.0  back                the Back key (Escape, Android back)
 //   2.5  key Space
+//   3.0  event addCoinFromUIEvent 100   raise a game event by name, with a payload
 //
 // SECONDS is unscaled time since launch; coordinates are normalised (0 0 top
 // left, 1 1 bottom right). An event is injected before the first frame whose
 // unscaled time reaches its SECONDS, in file order; times must not decrease.
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,13 +27,15 @@
 namespace runestorm {
 
 struct ScriptEvent {
-    enum class Verb : uint8_t { Down, Move, Up, Back, Key };
+    enum class Verb : uint8_t { Down, Move, Up, Back, Key, Event };
     double time = 0;
     Verb verb = Verb::Down;
     int pointer = 0;
     bool hasPosition = false;
     eng::Vec2 position;  // normalised
     eng::Key key = eng::Key::None;
+    std::string eventName;     // Event: the game event's name
+    std::string eventPayload;  // Event: the rest of the line, words joined by one space
     int line = 0;
     bool operator==(const ScriptEvent&) const = default;
 };
@@ -55,6 +59,8 @@ public:
     // `frameTime`: the unscaled time the coming frame will have.
     void inject(double frameTime, eng::Input& input);
     size_t remaining() const { return events_.size() - next_; }
+    // Receives the "event" lines, which are the game's, not the input's.
+    std::function<void(const ScriptEvent&)> onGameEvent;
 
 private:
     std::vector<ScriptEvent> events_;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/app_runner.h"
-#include "app/demo/demo_game.h"
+#include "core/runestorm_hooks.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return runestorm::runMain(args, runestorm::demoHooks(), std::cout, std::cerr);
+    return runestorm::runMain(args, rs::runestormHooks(), std::cout, std::cerr);
 }

@@ -1,0 +1,75 @@
+#include "core/runestorm_hooks.h"
+
+#include <memory>
+
+#include "core/auto_start.h"
+#include "core/automation.h"
+#include "core/core_data.h"
+#include "core/game_event_base.h"
+#include "core/run_scene.h"
+#include "engine/assets/asset_db.h"
+#include "engine/scene/world.h"
+#include "engine/services/log.h"
+
+namespace rs {
+namespace {
+
+struct Session {
+    eng::Signal<const GameEventBase&>::Id eventLogHook = 0;
+};
+
+void setup(Session& s, runestorm::AppContext& ctx) {
+    eng::World& world = ctx.world;
+    eng::AssetDb* db = world.assets();
+    if (!db) {
+        eng::Log::error("runestorm: the world has no asset database");
+        return;
+    }
+    // Every raise, by asset name, stamped with the world's unscaled time.
+    runestorm::EventLog* log = &ctx.events;
+    eng::World* w = &world;
+    s.eventLogHook = GameEventBase::raisedHook().add([log, w](const GameEventBase& e) { log->add(*w, e.name()); });
+
+    loadCoreData(*db, ctx.dataDir, world.prefs(), world.clock());
+    if (ctx.options.level && !setCurrentLevelForRun(*db, *ctx.options.level))
+        eng::Log::error("runestorm: no currentLevel value asset for --level");
+    RunSceneOptions options;
+    options.clips = &ctx.clips;
+    RunScene scene = buildRunScene(world, *db, options);
+    if (ctx.options.autostart && scene.root) world.create("AutoStart", &scene.root->transform()).addComponent<AutoStart>();
+}
+
+void report(runestorm::AppContext& ctx, eng::Json& out) {
+    eng::Json run = eng::Json::object();
+    if (const eng::AssetDb* db = ctx.world.assets()) fillRunReport(run, ctx.world, *db);
+    out["run"] = std::move(run);
+}
+
+void scriptEvent(runestorm::AppContext& ctx, const std::string& name, const std::string& payload) {
+    const eng::AssetDb* db = ctx.world.assets();
+    switch (db ? raiseGameEventByName(*db, name, payload) : RaiseResult::NoSuchEvent) {
+        case RaiseResult::Raised: break;
+        case RaiseResult::NoSuchEvent: eng::Log::error("runestorm: script event '" + name + "': no such game event"); break;
+        case RaiseResult::BadPayload:
+            eng::Log::error("runestorm: script event '" + name + "': payload '" + payload + "' does not fit");
+            break;
+    }
+}
+
+}  // namespace
+
+runestorm::GameHooks runestormHooks() {
+    auto session = std::make_shared<Session>();
+    runestorm::GameHooks hooks;
+    hooks.name = "runestorm";
+    hooks.setup = [session](runestorm::AppContext& ctx) { setup(*session, ctx); };
+    hooks.report = report;
+    hooks.scriptEvent = scriptEvent;
+    hooks.shutdown = [session](runestorm::AppContext&) {
+        if (session->eventLogHook) GameEventBase::raisedHook().remove(session->eventLogHook);
+        session->eventLogHook = 0;
+    };
+    return hooks;
+}
+
+}  // namespace rs

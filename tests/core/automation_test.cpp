@@ -1,0 +1,136 @@
+// The game inside the executable's headless runner: flags, script events,
+// the report and the event log.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/app_runner.h"
+#include "app/input_script.h"
+#include "core/runestorm_hooks.h"
+#include "engine/services/json.h"
+#include "engine/services/log.h"
+
+namespace rs::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Headless : ::testing::Test {
+    fs::path dir;
+    Headless() {
+        dir = fs::temp_directory_path() /
+              ("rs_core_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~Headless() override { fs::remove_all(dir); }
+
+    std::string file(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+    std::string prefs() { return (dir / "prefs.sqlite3").string(); }
+
+    eng::Json run(std::vector<std::string> args, int expectedCode = 0) {
+        eng::LogCapture quiet;
+        args.insert(args.begin(), {"--headless", "--report", "-"});
+        std::ostringstream out, err;
+        int code = runestorm::runMain(args, runestormHooks(), out, err);
+        EXPECT_EQ(code, expectedCode) << err.str();
+        if (code != 0) return eng::Json();
+        auto report = eng::parseJson(out.str());
+        EXPECT_TRUE(report.has_value()) << out.str();
+        return report ? *report : eng::Json();
+    }
+    static std::vector<std::string> names(const eng::Json& report) {
+        std::vector<std::string> out;
+        for (const auto& e : report["events"]) out.push_back(e["name"].get<std::string>());
+        return out;
+    }
+    static double timeOf(const eng::Json& report, const std::string& name) {
+        for (const auto& e : report["events"])
+            if (e["name"] == name) return e["t"].get<double>();
+        return -1;
+    }
+};
+
+TEST_F(Headless, AutostartWithoutATouchSlowsTheRunAfterOneAndAHalfSeconds) {
+    eng::Json r = run({"--autostart", "--seconds", "4", "--prefs", ":memory:"});
+    EXPECT_EQ(r["build"]["game"], "runestorm");
+    EXPECT_EQ(names(r), (std::vector<std::string>{"onUIStartGame", "energyChanged", "onGameStart", "onPauseStart"}));
+    EXPECT_NEAR(timeOf(r, "onPauseStart") - timeOf(r, "onGameStart"), 1.5, 1.0 / 60 + 1e-6);
+    const eng::Json& run = r["run"];
+    EXPECT_TRUE(run["isGameStarted"].get<bool>());
+    EXPECT_TRUE(run["isGamePaused"].get<bool>());
+    EXPECT_FALSE(run["heroDead"].get<bool>());
+    EXPECT_NEAR(run["timeScale"].get<double>(), 0.1, 1e-3);
+    EXPECT_EQ(run["energy"], 25);  // 30 to start with, 5 a run
+    EXPECT_EQ(run["currentLevel"], 1);
+    for (const char* key : {"isGameCompleted", "isGameStopped", "coins", "coinsRun", "gems", "levelProgress",
+                            "winCount", "loseCount", "winStreak", "loseStreak"})
+        EXPECT_TRUE(run.contains(key)) << key;
+}
+
+TEST_F(Headless, TheBackKeyHoldsTimeAtZeroUntilStayIsChosen) {
+    std::string script = file("run.txt", "3 back\n5 event exitPopupChoiceStay\n");
+    eng::Json during = run({"--autostart", "--seconds", "4.5", "--prefs", ":memory:", "--input", script});
+    EXPECT_TRUE(during["run"]["isGameStopped"].get<bool>());
+    EXPECT_EQ(during["timeScale"].get<double>(), 0.0);
+    EXPECT_EQ(names(during).back(), "closePopupOrExit");
+    eng::Json after = run({"--autostart", "--seconds", "6", "--prefs", ":memory:", "--input", script});
+    EXPECT_FALSE(after["run"]["isGameStopped"].get<bool>());
+    EXPECT_NEAR(after["timeScale"].get<double>(), 0.1, 1e-3);
+    EXPECT_EQ(names(after).back(), "exitPopupChoiceStay");
+}
+
+TEST_F(Headless, StoredValuesSurviveFromRunToRunThroughPrefs) {
+    EXPECT_EQ(run({"--autostart", "--seconds", "1", "--prefs", prefs()})["run"]["energy"], 25);
+    std::string script = file("coins.txt", "0.5 event addCoinFromUIEvent 120\n");
+    eng::Json second = run({"--autostart", "--seconds", "1", "--prefs", prefs(), "--input", script});
+    EXPECT_EQ(second["run"]["energy"], 20);
+    EXPECT_EQ(second["run"]["coins"], 120);
+    EXPECT_EQ(run({"--seconds", "1", "--prefs", prefs()})["run"]["coins"], 120);
+}
+
+TEST_F(Headless, LevelChoosesTheRunsLevelWithoutStoringIt) {
+    eng::Json boss = run({"--autostart", "--level", "10", "--seconds", "1", "--prefs", prefs()});
+    EXPECT_EQ(boss["run"]["currentLevel"], 10);
+    EXPECT_TRUE(boss["run"]["isGameStarted"].get<bool>());
+    EXPECT_EQ(run({"--seconds", "1", "--prefs", prefs()})["run"]["currentLevel"], 1);
+    run({"--level", "0"}, runestorm::kExitBadUsage);
+    run({"--autostart=yes"}, runestorm::kExitBadUsage);
+}
+
+TEST_F(Headless, ScriptEventsWithPayloadsAndMistakesThatDoNotStopTheRun) {
+    std::string script = file("events.txt",
+                              "0.2 event addGemFromUIEvent 7\n"
+                              "0.3 event addGemFromUIEvent seven\n"
+                              "0.4 event noSuchEvent\n"
+                              "0.5 event onCoinDropEnemyEvent 150 3 0 10\n");
+    eng::Json r = run({"--seconds", "1", "--prefs", ":memory:", "--input", script});
+    EXPECT_EQ(r["run"]["gems"], 7);
+    EXPECT_EQ(r["inputEventsLeft"], 0);
+    EXPECT_EQ(names(r), (std::vector<std::string>{"addGemFromUIEvent", "gemsChanged", "onCoinDropEnemyEvent"}));
+    run({"--input", file("bad.txt", "1 event\n")}, runestorm::kExitBadUsage);
+}
+
+TEST(ScriptEventLines, ParseAndFormatRoundTrip) {
+    auto r = runestorm::parseInputScript("1.5 event onCoinDropEnemyEvent  150 3   0 10\n2 event onGameStart\n", "s");
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.events.size(), 2u);
+    EXPECT_EQ(r.events[0].verb, runestorm::ScriptEvent::Verb::Event);
+    EXPECT_EQ(r.events[0].eventName, "onCoinDropEnemyEvent");
+    EXPECT_EQ(r.events[0].eventPayload, "150 3 0 10");
+    EXPECT_EQ(r.events[1].eventPayload, "");
+    auto again = runestorm::parseInputScript(runestorm::formatScriptEvent(r.events[0]), "s");
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.events[0].eventPayload, "150 3 0 10");
+    EXPECT_EQ(runestorm::parseInputScript("1 event", "s").error, "s:1: event needs a game event name");
+}
+
+}  // namespace
+}  // namespace rs::testing
