@@ -36,9 +36,10 @@ TEST(FrameAllocation, SteadyStateFrameAllocatesNothing) {
 
 TEST(FrameAllocation, CounterSeesAllocations) {
     if (!eng::testing::allocationCountingAvailable()) GTEST_SKIP() << "no allocation counting in this build";
+    static int* volatile sink = nullptr;  // keeps the optimiser from eliding the pair
     eng::testing::AllocationScope scope;
-    auto* p = new int(3);
-    delete p;
+    sink = new int(3);
+    delete sink;
     EXPECT_EQ(scope.count(), 1u);
 }
 
