@@ -157,6 +157,21 @@ TEST_F(UiDraw, SlicedSpritesKeepTheirBordersAndNativeSize) {
     EXPECT_FALSE(unknown.setNativeSize());
 }
 
+TEST_F(UiDraw, PreserveAspectFitsTheSpriteAboutThePivot) {
+    SpriteLibrary::shared().add({SpriteImage{"ui_test_wide", eng::Image(40, 20), {0.5f, 0.5f}, {}, {}}});
+    Image& img = image("wide", {0, 0, 200, 200});  // pivot bottom left
+    img.setSprite("ui_test_wide");
+    img.preserveAspect = true;
+    collect();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].corners[0], (Vec2{0, 960 - 50}));  // 200 x 100 canvas units at the bottom
+    EXPECT_EQ(list[0].corners[2], (Vec2{100, 960}));
+    img.sceneObject().getComponent<RectTransform>()->setPivot({0.5f, 0.5f});
+    img.sceneObject().getComponent<RectTransform>()->setAnchoredPosition({100, 100});  // same rect
+    collect();
+    EXPECT_EQ(list[0].corners[0], (Vec2{0, 960 - 75}));  // centred vertically
+}
+
 TEST_F(UiDraw, SteadyStateFramesAllocateNothing) {
     if (!eng::testing::allocationCountingAvailable()) GTEST_SKIP() << "no allocation counting in this build";
     Counts counts[8];
