@@ -37,7 +37,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 std::string usageText() {
     return "usage: runestorm [--headless] [--seconds S] [--seed N] [--input FILE] [--record FILE]\n"
            "                 [--prefs PATH|:memory:] [--screenshot FILE@SECONDS]... [--report FILE|-]\n"
-           "                 [--screen WxH] [--data DIR] [--font FILE] [--autostart] [--level N]\n"
+           "                 [--screen WxH] [--data DIR] [--font FILE] [--autostart] [--level N] [--demo]\n"
            "See app/AUTOMATION.md.\n";
 }
 
@@ -70,6 +70,9 @@ OptionsResult parseAppOptions(const std::vector<std::string>& args) {
         if (arg == "--headless") {
             if (!flag()) return fail("--headless takes no value");
             o.headless = true;
+        } else if (arg == "--demo") {
+            if (!flag()) return fail("--demo takes no value");
+            o.demo = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--seconds") {

@@ -28,6 +28,7 @@ struct AppOptions {
     std::string fontPath;           // empty: the engine's default (WenQuanYi Micro Hei)
     bool autostart = false;         // the game starts a run once start-up is done
     std::optional<int> level;       // the level that run plays
+    bool demo = false;              // the engine's demo scene instead of the game
     bool help = false;
 
     double runSeconds() const {

@@ -1,12 +1,15 @@
 // Runestorm: with no arguments, opens the window and plays. See AUTOMATION.md.
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/app_runner.h"
+#include "app/demo/demo_game.h"
 #include "core/runestorm_hooks.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return runestorm::runMain(args, rs::runestormHooks(), std::cout, std::cerr);
+    bool demo = std::find(args.begin(), args.end(), "--demo") != args.end();
+    return runestorm::runMain(args, demo ? runestorm::demoHooks() : rs::runestormHooks(), std::cout, std::cerr);
 }

@@ -35,6 +35,7 @@ TEST(app_Options, DefaultsAndEveryOption) {
     EXPECT_EQ(o.fontPath, "f.ttf");
     EXPECT_EQ(parseAppOptions({"--headless"}).options.runSeconds(), 10) << "ten seconds headless by default";
     EXPECT_EQ(parseAppOptions({"--record", "r.txt"}).options.recordPath, "r.txt");
+    EXPECT_TRUE(parseAppOptions({"--demo"}).options.demo);
 }
 
 TEST(app_Options, ErrorsNameTheProblem) {
@@ -54,6 +55,7 @@ TEST(app_Options, ErrorsNameTheProblem) {
         {{"--headless", "--seconds", "1", "--screenshot", "late.png@2"}, "is after the end of the run"},
         {{"--screen", "100"}, "--screen needs WIDTHxHEIGHT"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--demo=1"}, "--demo takes no value"},
         {{"--headless", "--record", "r.txt"}, "--record needs a window"},
         {{"--report"}, "--report needs a file or -"},
     };

@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/app_runner.h"
 #include "app/demo/demo_game.h"
 #include "engine/render/image.h"
@@ -25,7 +27,10 @@ struct Session {
     Json report;
 };
 
-std::string tempPath(const std::string& name) { return (fs::path(::testing::TempDir()) / name).string(); }
+// Unique per process: other builds may run these tests at the same time.
+std::string tempPath(const std::string& name) {
+    return (fs::path(::testing::TempDir()) / ("runestorm_" + std::to_string(getpid()) + "_" + name)).string();
+}
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
