@@ -1,11 +1,11 @@
 #pragma once
 // Multicast callback held in a field. Callbacks run in registration order;
 // adding or removing during a call is safe (added ones wait for the next call,
-// removed ones are skipped). Duplicates are allowed.
+// removed ones are skipped). Duplicates are allowed. Calling allocates nothing.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <utility>
-#include <vector>
 
 namespace eng {
 
@@ -15,8 +15,15 @@ public:
     using Id = uint32_t;
     using Fn = std::function<void(Args...)>;
 
+    Signal() = default;
+    // Copies start with no subscribers: callbacks belong to whoever registered them.
+    Signal(const Signal&) {}
+    Signal& operator=(const Signal&) { return *this; }
+    Signal(Signal&&) noexcept = default;
+    Signal& operator=(Signal&&) noexcept = default;
+
     Id add(Fn fn) {
-        slots_.push_back({++lastId_, std::move(fn)});
+        slots_.push_back({++lastId_, std::move(fn), false});
         return lastId_;
     }
     Signal& operator+=(Fn fn) {
@@ -25,51 +32,43 @@ public:
     }
     void remove(Id id) {
         for (auto& s : slots_)
-            if (s.id == id) s.fn = nullptr;
-        dirty_ = true;
-        if (depth_ == 0) prune();
+            if (s.id == id) s.removed = true;
+        prune();
     }
     void clear() {
-        for (auto& s : slots_) s.fn = nullptr;
-        dirty_ = true;
-        if (depth_ == 0) prune();
+        for (auto& s : slots_) s.removed = true;
+        prune();
     }
-    bool empty() const {
-        for (auto& s : slots_)
-            if (s.fn) return false;
-        return true;
-    }
+    bool empty() const { return size() == 0; }
     size_t size() const {
         size_t n = 0;
         for (auto& s : slots_)
-            if (s.fn) ++n;
+            if (!s.removed) ++n;
         return n;
     }
     void operator()(Args... args) {
         ++depth_;
+        // A deque keeps the running callback in place when others are added;
+        // removed ones are only erased once no call is running.
         size_t n = slots_.size();
         for (size_t i = 0; i < n; ++i)
-            if (slots_[i].fn) {
-                // Copy: the callback may clear this signal while it runs.
-                Fn f = slots_[i].fn;
-                f(args...);
-            }
-        if (--depth_ == 0 && dirty_) prune();
+            if (!slots_[i].removed) slots_[i].fn(args...);
+        --depth_;
+        prune();
     }
 
 private:
     struct Slot {
         Id id;
         Fn fn;
+        bool removed;
     };
     void prune() {
-        std::erase_if(slots_, [](const Slot& s) { return !s.fn; });
-        dirty_ = false;
+        if (depth_ == 0) std::erase_if(slots_, [](const Slot& s) { return s.removed; });
     }
-    std::vector<Slot> slots_;
+    std::deque<Slot> slots_;
     Id lastId_ = 0;
     int depth_ = 0;
-    bool dirty_ = false;
 };
 
 }  // namespace eng
