@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/services/clock.h"
 #include "engine/services/format.h"
 
 namespace runestorm {
@@ -38,6 +39,7 @@ std::string usageText() {
     return "usage: runestorm [--headless] [--seconds S] [--seed N] [--input FILE] [--record FILE]\n"
            "                 [--prefs PATH|:memory:] [--screenshot FILE@SECONDS]... [--report FILE|-]\n"
            "                 [--screen WxH] [--data DIR] [--font FILE] [--autostart] [--level N] [--demo]\n"
+           "                 [--clock \"YYYY-MM-DD HH:MM:SS\"|now]\n"
            "See app/AUTOMATION.md.\n";
 }
 
@@ -115,6 +117,10 @@ OptionsResult parseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--autostart") {
             if (!flag()) return fail("--autostart takes no value");
             o.autostart = true;
+        } else if (arg == "--clock") {
+            if (!takeValue() || (value != "now" && !eng::LocalDateTime::parse(value)))
+                return fail("--clock needs \"YYYY-MM-DD HH:MM:SS\" or now, got '" + value + "'");
+            o.clock = value;
         } else if (arg == "--level") {
             uint64_t n = 0;
             if (!takeValue() || !parseU64(value, n) || n < 1 || n > 1000000)

@@ -29,6 +29,10 @@ struct AppOptions {
     bool autostart = false;         // the game starts a run once start-up is done
     std::optional<int> level;       // the level that run plays
     bool demo = false;              // the engine's demo scene instead of the game
+    // Local time at launch for every once-a-day rule; it then advances with
+    // unscaled game time. Empty: fixed kDefaultHeadlessClock headless, the
+    // system clock in a window. "now": the system clock.
+    std::string clock;
     bool help = false;
 
     double runSeconds() const {

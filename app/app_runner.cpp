@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/input_script.h"
+#include "app/run_clock.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/clip_library.h"
 #include "engine/audio/null_audio_device.h"
@@ -135,14 +136,18 @@ int runApp(const AppOptions& o, const GameHooks& hooks, std::ostream& out, std::
 
     std::string prefsPath = o.prefsPath.empty() ? eng::defaultPrefsPath("runestorm") : o.prefsPath;
     eng::Prefs prefs(std::shared_ptr<eng::PrefsBackend>(eng::makePrefsBackend(prefsPath)));
-    eng::SystemClock clock;
     eng::AssetDb assets;
 
     eng::WorldConfig config;
     config.seed = o.seed;
     auto world = std::make_unique<eng::World>(config);
+    eng::SystemClock systemClock;
+    std::unique_ptr<RunClock> runClock;
+    std::string clockText = o.clock.empty() && o.headless ? kDefaultHeadlessClock : o.clock;
+    if (!clockText.empty() && clockText != "now")
+        runClock = std::make_unique<RunClock>(*eng::LocalDateTime::parse(clockText), world->time());
     world->setPrefs(&prefs);
-    world->setClock(&clock);
+    world->setClock(runClock ? static_cast<eng::Clock*>(runClock.get()) : &systemClock);
     world->setAssets(&assets);
     world->input().setScreenSize(platform->screenSize());
 
@@ -221,6 +226,7 @@ int runApp(const AppOptions& o, const GameHooks& hooks, std::ostream& out, std::
             }
             platform->present();
         }
+        if (ctx.quitRequested) break;
     }
 
     Json report = Json::object();

@@ -26,6 +26,7 @@ struct AppContext {
     eng::AudioSystem& audio;
     eng::ClipLibrary& clips;
     std::string dataDir;  // where data/ was found
+    bool quitRequested = false;  // the game asks to leave; the loop ends after this frame
 };
 
 struct GameHooks {

@@ -36,6 +36,8 @@ void setup(Session& s, runestorm::AppContext& ctx) {
     RunSceneOptions options;
     options.clips = &ctx.clips;
     RunScene scene = buildRunScene(world, *db, options);
+    bool* quit = &ctx.quitRequested;
+    if (scene.app) scene.app->quitHandler = [quit] { *quit = true; };
     if (ctx.options.autostart && scene.root) world.create("AutoStart", &scene.root->transform()).addComponent<AutoStart>();
 }
 

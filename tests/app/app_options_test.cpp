@@ -58,6 +58,8 @@ TEST(app_Options, ErrorsNameTheProblem) {
         {{"--demo=1"}, "--demo takes no value"},
         {{"--headless", "--record", "r.txt"}, "--record needs a window"},
         {{"--report"}, "--report needs a file or -"},
+        {{"--clock", "2026-02-30 10:00:00"}, "--clock needs"},
+        {{"--clock", "tomorrow"}, "--clock needs"},
     };
     for (const Case& c : cases) {
         OptionsResult r = parseAppOptions(c.args);

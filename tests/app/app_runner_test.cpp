@@ -152,3 +152,23 @@ TEST(app_Runner, ARunDependsOnlyOnItsSeedAndScript) {
 
 }  // namespace
 }  // namespace runestorm
+
+namespace runestorm {
+namespace {
+
+TEST(app_Runner, TheGameCanEndTheRun) {
+    GameHooks hooks = demoHooks();
+    auto setup = hooks.setup;
+    hooks.setup = [setup](AppContext& ctx) {
+        if (setup) setup(ctx);
+        ctx.quitRequested = true;  // as the game's quit button does
+    };
+    std::ostringstream out, err;
+    int code = runMain({"--headless", "--seconds", "5", "--prefs", ":memory:", "--report", "-"}, hooks, out, err);
+    ASSERT_EQ(code, 0) << err.str();
+    Json report = Json::parse(out.str());
+    EXPECT_EQ(report["frames"], 1) << "the frame that asked to quit is the last one";
+}
+
+}  // namespace
+}  // namespace runestorm
