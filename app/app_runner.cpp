@@ -22,6 +22,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
+#include "engine/scene/world_hash.h"
 #include "engine/services/clock.h"
 #include "engine/services/log.h"
 #include "engine/services/prefs.h"
@@ -87,6 +88,28 @@ std::string findDataDir(const std::string& explicitDir) {
     }
     return "data";
 }
+
+namespace {
+
+// What a run saw, independent of the build that ran it and of where its
+// screenshots went: the world's state and the report's game-facing fields.
+std::string stateHash(const eng::World& world, const Json& report) {
+    Json seen = report;
+    seen.erase("build");
+    seen.erase("screenshots");
+    eng::Fnv1a h;
+    h.u64(eng::hashWorldState(world));
+    h.text(seen.dump());
+    return eng::hashToHex(h.value());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+
+}  // namespace
 
 int runApp(const AppOptions& o, const GameHooks& hooks, std::ostream& out, std::ostream& err) {
     // Everything that can be refused is checked before anything starts.
@@ -230,7 +253,9 @@ int runApp(const AppOptions& o, const GameHooks& hooks, std::ostream& out, std::
     }
 
     Json report = Json::object();
-    report["build"] = {{"version", RUNESTORM_VERSION}, {"type", RUNESTORM_BUILD_TYPE}, {"game", hooks.name}};
+    report["build"] = {{"version", RUNESTORM_VERSION},   {"type", RUNESTORM_BUILD_TYPE}, {"game", hooks.name},
+                       {"commit", RUNESTORM_COMMIT},     {"compiler", __VERSION__},
+                       {"sanitizers", kSanitizedBuild}};
     report["seed"] = o.seed;
     report["seconds"] = world->time().unscaledTime;
     report["frames"] = frames;
@@ -240,7 +265,12 @@ int runApp(const AppOptions& o, const GameHooks& hooks, std::ostream& out, std::
     report["screenshots"] = shots;
     report["inputEventsLeft"] = player.remaining();
     if (hooks.report) hooks.report(ctx, report);
-    report["events"] = events.toJson();
+    // The event log stays the report's last field; the hash covers it too.
+    Json eventList = events.toJson();
+    Json hashed = report;
+    hashed["events"] = eventList;
+    report["stateHash"] = stateHash(*world, hashed);
+    report["events"] = std::move(eventList);
 
     if (hooks.shutdown) hooks.shutdown(ctx);
     prefs.flush();

@@ -35,6 +35,8 @@ public:
     // The raw-bits-to-float steps, exposed so their bounds can be checked
     // directly: the top 24 bits over 2^24-1, so all-ones gives exactly 1.
     static float floatFromBits(uint32_t bits);
+    // Identifies the generator's position in its sequence (for state hashes).
+    uint64_t fingerprint() const { return state_ ^ (increment_ << 1); }
     static float rangeFromUnit(float a, float b, float t);
 
 private:
