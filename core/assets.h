@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/standins/upgrade_data.h"
+#include "progression/upgrade_data.h"
 #include "engine/assets/asset.h"
 
 namespace rs {

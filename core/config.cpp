@@ -7,7 +7,7 @@ namespace rs {
 
 float Config::BalanceConfig::GetCoinValue() const {
     if (!coinValueUprade || !coinValueUprade->valueFormulas) return 1;
-    return coinValueUprade->valueFormulas->GetValueAccumulative(coinValueUprade->currentLevel);
+    return coinValueUprade->valueFormulas->GetValueAccumulative(coinValueUprade->currentLevel());
 }
 
 const LevelDefinition* Config::GetLevelDefiniton(int level, bool skipOverride) const {

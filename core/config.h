@@ -6,7 +6,7 @@
 
 #include "core/level_definition.h"
 #include "core/standins/power_up_data.h"
-#include "core/standins/upgrade_data.h"
+#include "progression/upgrade_data.h"
 #include "engine/assets/asset.h"
 #include "engine/math/vec.h"
 

@@ -19,10 +19,10 @@
 #include "core/standins/game_data.h"
 #include "core/standins/game_tune_data.h"
 #include "core/standins/power_up_data.h"
-#include "core/standins/upgrade_data.h"
 #include "core/string_variable.h"
 #include "core/typed_events.h"
 #include "engine/assets/asset_db.h"
+#include "progression/progression_asset_types.h"
 
 namespace rs {
 
@@ -47,6 +47,7 @@ void registerCoreAssetTypes(eng::AssetDb& db) {
     db.registerType<MulFormula>("MulFormula");
     db.registerType<IntRangeCollection>("IntRangeCollection");
     db.registerType<FormulaRangeCollection>("FormulaRangeCollection");
+    registerProgressionAssetTypes(db);
     registerStandInAssetTypes(db);
     db.registerType<LevelDefinition>("LevelDefinition");
     db.registerType<Assets>("Assets");
@@ -57,7 +58,6 @@ void registerCoreAssetTypes(eng::AssetDb& db) {
 void registerStandInAssetTypes(eng::AssetDb& db) {
     db.registerType<Biome>("Biome");
     db.registerType<PowerUpData>("PowerUpData");
-    db.registerType<UpgradeData>("UpgradeData");
     db.registerType<GameData>("GameData");
     db.registerType<GameTuneData>("GameTuneData");
     db.registerType<AppData>("AppData");

@@ -8,7 +8,7 @@ class AssetDb;
 namespace rs {
 
 void registerCoreAssetTypes(eng::AssetDb& db);
-// The stand-ins' data assets (upgrade, power-up, biome, player data, tuning,
+// The stand-ins' data assets (power-up, biome, player data, tuning,
 // game-wide data) until their real types exist.
 void registerStandInAssetTypes(eng::AssetDb& db);
 

@@ -22,7 +22,7 @@
 #include "core/standins/map_manager.h"
 #include "core/standins/player_script.h"
 #include "core/standins/power_up_manager.h"
-#include "core/standins/upgrade_manager.h"
+#include "progression/upgrade_manager.h"
 #include "core/value_reference.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"

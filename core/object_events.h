@@ -3,7 +3,7 @@
 #include "core/game_event_t.h"
 #include "core/standins/popup_script.h"
 #include "core/standins/power_up_data.h"
-#include "core/standins/upgrade_data.h"
+#include "progression/upgrade_data.h"
 
 namespace rs {
 

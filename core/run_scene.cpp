@@ -67,6 +67,8 @@ RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunScene
     powerUps.revivePowerupTime = config->playerConfig.revivePowerupTime;
     UpgradeManager& upgrades = addOn<UpgradeManager>(world, root, "UpgradeManager");
     upgrades.coinValue = config->balance.coinValueUprade;
+    upgrades.onUIUpgradeRequest = s.events->onUIUpgradeRequest;
+    upgrades.coins = appData->coins;
     AvoidanceManager& avoidance = addOn<AvoidanceManager>(world, root, "AvoidanceManager");
     InputManagerNew& input = addOn<InputManagerNew>(world, root, "Input");
 

@@ -14,7 +14,7 @@ struct Drops : Run {
     Drops() {
         events().onCoinDropEnemyEvent->RegisterAction([this](const CoinDropData& d) { coinDrops.push_back(d); });
         // Coin value 9 at upgrade level 5 (4 + 1 per level), coin multiplier 1.5.
-        config().balance.coinValueUprade->currentLevel = 5;
+        config().balance.coinValueUprade->setCurrentLevel(5);
         config().balance.enemyCoinDropMul = 1;
         config().balance.bossCoinDropMul = 10;
         config().balance.chestCoinDropMul = 5;
@@ -73,7 +73,7 @@ TEST_F(Drops, EnemiesBossesAndChestsDropByTheirRules) {
 }
 
 TEST_F(Drops, AChestPays150WhateverTheCoinFormulaGives) {
-    config().balance.coinValueUprade->currentLevel = 40;  // a much larger coin value
+    config().balance.coinValueUprade->setCurrentLevel(40);  // a much larger coin value
     game().mapEntityManager->onChestDestroyed(spawn(false));
     ASSERT_EQ(coinDrops.size(), 1u);
     EXPECT_EQ(coinDrops[0].value, 150);
