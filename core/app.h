@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
-#include "core/standins/app_data.h"
+#include "progression/app_data.h"
 #include "core/standins/image.h"
 #include "core/standins/player_script.h"
 #include "engine/render/camera.h"

@@ -8,8 +8,8 @@ class AssetDb;
 namespace rs {
 
 void registerCoreAssetTypes(eng::AssetDb& db);
-// The stand-ins' data assets (power-up, biome, player data, tuning,
-// game-wide data) until their real types exist.
+// The stand-ins' data assets (power-up, biome, tuning) until their real
+// types exist.
 void registerStandInAssetTypes(eng::AssetDb& db);
 
 }  // namespace rs

@@ -8,10 +8,11 @@
 #include "core/events.h"
 #include "core/saturate.h"
 #include "core/standins/sound_manager.h"
-#include "core/standins/time_utils.h"
+#include "progression/time_utils.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/services/log.h"
+#include "engine/services/random.h"
 
 namespace rs {
 namespace {
@@ -327,7 +328,7 @@ void GameManager::CheckDailyMissionsReset(bool force) {
     StringVariable* stamp = data->dailyMissionData.lastDailyMissionResetTime;
     if (!force && !TimeUtils::IsDayChanged(stamp, *clock)) return;
     TimeUtils::SetDateNow(stamp, *clock);
-    data->dailyMissionData.Reset();
+    data->dailyMissionData.Reset(world().random().gameplay);
 }
 
 void GameManager::CheckDailyMissionsUnlocked() {

@@ -1,16 +1,23 @@
 #include "core/app.h"
-#include "core/standins/time_utils.h"
+#include "progression/time_utils.h"
 #include "tests/core/run_test_support.h"
 
 namespace rs::testing {
 namespace {
+
+// A draw stores the active set; forget it to see whether another comes.
+bool missionsDrawn(Run& r) { return r.tw.prefs().has(DailyMissionData::kActiveMissionsKey); }
+void forgetDraw(Run& r) { r.tw.prefs().remove(DailyMissionData::kActiveMissionsKey); }
 
 // The fixture's clock reads 2026-03-14 12:00:00; every stamp starts empty.
 TEST_F(Run, AFreshInstallSeesANewDayAndStampsIt) {
     EXPECT_EQ(asset<StringVariable>("lastDailyFreeGiftsResetTime").Value, "2026-03-14 12:00:00");
     EXPECT_EQ(asset<StringVariable>("infiniteModeLastResetTime").Value, "2026-03-14 12:00:00");
     EXPECT_EQ(asset<StringVariable>("lastDailyMissionResetTime").Value, "2026-03-14 12:00:00");
-    EXPECT_EQ(game().data->dailyMissionData.resets, 1);  // the resets after start-up find the same day
+    EXPECT_TRUE(missionsDrawn(*this));
+    forgetDraw(*this);
+    events().onUIRequestReset->Raise();
+    EXPECT_FALSE(missionsDrawn(*this));  // the resets after start-up find the same day
 }
 
 TEST_F(Run, DailyValuesRefillOnlyOnALaterDay) {
@@ -18,6 +25,7 @@ TEST_F(Run, DailyValuesRefillOnlyOnALaterDay) {
     value("infiniteModeTriesLeft").SetValue(0);
     tw.clock().set({2026, 3, 14, 23, 59, 59});
     relaunch();
+    forgetDraw(*this);
     EXPECT_EQ(value("dailyFreeCoinGiftsShop").Value, 0);
     EXPECT_EQ(value("infiniteModeTriesLeft").Value, 0);
 
@@ -25,7 +33,7 @@ TEST_F(Run, DailyValuesRefillOnlyOnALaterDay) {
     events().onUIRequestReset->Raise();  // every reset checks the tries and the missions
     EXPECT_EQ(value("infiniteModeTriesLeft").Value, value("infiniteModeTriesLeft").DefaultValue);
     EXPECT_EQ(value("dailyFreeCoinGiftsShop").Value, 0);  // the shop gifts wait for the next launch
-    EXPECT_EQ(game().data->dailyMissionData.resets, 1);
+    EXPECT_TRUE(missionsDrawn(*this));
     relaunch();
     EXPECT_EQ(value("dailyFreeCoinGiftsShop").Value, value("dailyFreeCoinGiftsShop").DefaultValue);
 }
@@ -43,16 +51,18 @@ TEST_F(Run, TheSameDateAYearLaterIsANewDayAndAClockSetBackIsNot) {
 
 TEST_F(Run, MissionsUnlockAtTheirLevelWithAForcedDraw) {
     auto& unlocked = asset<BoolVariable>("dailyMissionsUnlocked");
-    const int draws = game().data->dailyMissionData.resets;
+    forgetDraw(*this);
     playLevel(config().balance.dailyMissionsLevelUnlock - 1);
     events().onUIRequestReset->Raise();
     EXPECT_FALSE(unlocked.Value);
+    EXPECT_FALSE(missionsDrawn(*this));
     playLevel(config().balance.dailyMissionsLevelUnlock);
     events().onUIRequestReset->Raise();
     EXPECT_TRUE(unlocked.Value);
-    EXPECT_EQ(game().data->dailyMissionData.resets, draws + 1);
+    EXPECT_TRUE(missionsDrawn(*this));
+    forgetDraw(*this);
     events().onUIRequestReset->Raise();
-    EXPECT_EQ(game().data->dailyMissionData.resets, draws + 1);
+    EXPECT_FALSE(missionsDrawn(*this));
 }
 
 struct Music : Run {

@@ -1,12 +1,16 @@
-#include "core/standins/time_utils.h"
+#include "progression/time_utils.h"
 
 #include <tuple>
 
-namespace rs::standin {
+#include "engine/services/log.h"
+
+namespace rs {
 
 eng::LocalDateTime TimeUtils::GetDate(const StringVariable* stamp) {
     if (!stamp || stamp->Value.empty()) return eng::LocalDateTime::epochDefault();
-    return eng::LocalDateTime::parse(stamp->Value).value_or(eng::LocalDateTime::epochDefault());
+    if (auto date = eng::LocalDateTime::parse(stamp->Value)) return *date;
+    eng::Log::warn("Date stamp '" + stamp->name() + "' is unreadable ('" + stamp->Value + "'); read as empty");
+    return eng::LocalDateTime::epochDefault();
 }
 
 void TimeUtils::SetDate(const eng::LocalDateTime& date, StringVariable* stamp) {
@@ -24,4 +28,4 @@ bool TimeUtils::IsDayChanged(const StringVariable* stamp, const eng::Clock& cloc
     return IsDayChanged(GetDate(stamp), clock);
 }
 
-}  // namespace rs::standin
+}  // namespace rs
