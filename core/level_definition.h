@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/formula_range_collection.h"
-#include "core/standins/biome.h"
 #include "core/standins/power_up_data.h"
 #include "engine/assets/asset.h"
 #include "engine/math/vec.h"
+#include "map/biome.h"
 
 namespace rs {
 

@@ -1,5 +1,7 @@
 #pragma once
-// Stand-in for the common enemy and boss components: the flags the drops read.
+// Stand-in for the common enemy and boss components: the flags the drops read
+// and the death and exit callbacks the map entities subscribe to.
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 
@@ -10,6 +12,8 @@ public:
     bool dropsMoney = true;
     bool canDropPowerup = true;
     bool isDead = false;
+    eng::Signal<EnemyScript&> OnDeathAction;
+    eng::Signal<EnemyScript&> OnReachedEndAction;
 };
 
 class BossEnemyScript : public eng::ComponentT<BossEnemyScript, EnemyScript> {};

@@ -112,7 +112,7 @@ TEST_F(Run, DeathStopsTheRunSlowsForARealSecondAndIsCounted) {
     game().player->onDead += [&](PlayerScript&) { order.push_back("after"); };
     game().player->DieIfCan();
     EXPECT_TRUE(game().player->isDead);
-    EXPECT_FALSE(game().mapManager->isScrolling);
+    EXPECT_TRUE(game().mapManager->isStopped);
     EXPECT_FALSE(game().enemyManager->isSpawning);
     EXPECT_FLOAT_EQ(timeScale(), 0.1f);  // forced in at once
     std::vector<std::string> deathEvents(log.names.end() - 2, log.names.end());
@@ -151,7 +151,7 @@ TEST_F(Run, AReviveRestartsTheRunWhereItStood) {
     events().onUIPlayerRevive->Raise();
     EXPECT_FALSE(game().player->isDead);
     EXPECT_TRUE(game().enemyManager->isSpawning);
-    EXPECT_TRUE(game().mapManager->isScrolling);
+    EXPECT_FALSE(game().mapManager->isStopped);
     EXPECT_FLOAT_EQ(game().timeManager->targetTimeScale, 1);
     EXPECT_TRUE(game().isGameStarted);
     EXPECT_EQ(revived, 1);
