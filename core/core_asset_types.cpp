@@ -14,12 +14,12 @@
 #include "core/mul_formula.h"
 #include "core/object_events.h"
 #include "core/run_scene_setup.h"
-#include "core/standins/biome.h"
 #include "core/standins/game_tune_data.h"
 #include "core/standins/power_up_data.h"
 #include "core/string_variable.h"
 #include "core/typed_events.h"
 #include "engine/assets/asset_db.h"
+#include "map/map_asset_types.h"
 #include "progression/progression_asset_types.h"
 
 namespace rs {
@@ -46,6 +46,7 @@ void registerCoreAssetTypes(eng::AssetDb& db) {
     db.registerType<IntRangeCollection>("IntRangeCollection");
     db.registerType<FormulaRangeCollection>("FormulaRangeCollection");
     registerProgressionAssetTypes(db);
+    registerMapAssetTypes(db);
     registerStandInAssetTypes(db);
     db.registerType<LevelDefinition>("LevelDefinition");
     db.registerType<Assets>("Assets");
@@ -54,7 +55,6 @@ void registerCoreAssetTypes(eng::AssetDb& db) {
 }
 
 void registerStandInAssetTypes(eng::AssetDb& db) {
-    db.registerType<Biome>("Biome");
     db.registerType<PowerUpData>("PowerUpData");
     db.registerType<GameTuneData>("GameTuneData");
 }

@@ -18,8 +18,6 @@
 #include "core/standins/enemy_script.h"
 #include "progression/game_data.h"
 #include "core/standins/input_manager_new.h"
-#include "core/standins/map_entity_manager.h"
-#include "core/standins/map_manager.h"
 #include "core/standins/player_script.h"
 #include "core/standins/power_up_manager.h"
 #include "progression/upgrade_manager.h"
@@ -31,6 +29,8 @@
 #include "engine/routine/task.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "map/map_entity_manager.h"
+#include "map/map_manager.h"
 
 namespace rs {
 

@@ -8,6 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/services/log.h"
+#include "map/map_scene.h"
+#include "map/parents.h"
 
 namespace rs {
 namespace {
@@ -47,6 +49,7 @@ RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunScene
 
     s.events = &addOn<Events>(world, root, "Events");
     s.events->Bind(db);
+    Parents::Create(world, &root.transform());
 
     eng::SceneObject& cameraObject = world.create("Main Camera", &root.transform());
     cameraObject.setTag("MainCamera");
@@ -55,10 +58,8 @@ RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunScene
 
     addOn<SoundManager>(world, root, "SoundManager");
     PlayerScript& player = addOn<PlayerScript>(world, root, "Player");
-    CMapManager& map = addOn<CMapManager>(world, root, "MapManager");
-    map.config = config;
-    map.currentLevel = data->currentLevel;
-    MapEntityManager& mapEntities = addOn<MapEntityManager>(world, root, "MapEntityManager");
+    MapScene map = buildMapScene(world, db, &root.transform(), config, data->currentLevel);
+    map.map->camera = &camera;
     NewEnemyManager& enemies = addOn<NewEnemyManager>(world, root, "EnemyManager");
     enemies.config = config;
     enemies.currentLevel = data->currentLevel;
@@ -84,8 +85,8 @@ RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunScene
     game.data = data;
     game.config = config;
     game.player = &player;
-    game.mapManager = &map;
-    game.mapEntityManager = &mapEntities;
+    game.mapManager = map.map;
+    game.mapEntityManager = map.entities;
     game.inputManager = &input;
     game.timeManager = &time;
     game.powerUpManager = &powerUps;
