@@ -21,7 +21,8 @@ RaiseResult raiseGameEventByName(const eng::AssetDb& db, std::string_view name, 
 // The level the next run plays. Not stored: a harness setting, not progress.
 bool setCurrentLevelForRun(const eng::AssetDb& db, int level);
 
-// Run flags, hero state, time scale, currencies, level and statistics.
+// Run flags, hero state, time scale, currencies, level and statistics;
+// upgrades and unlocked heroes.
 void fillRunReport(eng::Json& out, const eng::World& world, const eng::AssetDb& db);
 
 }  // namespace rs
