@@ -11,8 +11,7 @@ constexpr int kPresenceDraws = 100;  // n in 0..99
 }
 
 bool rollPresence(eng::Random& random, float presenceChance) {
-    const int n = random.range(0, kPresenceDraws);
-    return !(presenceChance < static_cast<float>(n));
+    return presenceKeeps(random.range(0, kPresenceDraws), presenceChance);
 }
 
 const eng::Sprite* pickSprite(eng::Random& random, const std::vector<const eng::Sprite*>& sprites) {

@@ -32,8 +32,10 @@ protected:
     bool rolled_ = false;
 };
 
-// A draw n uniform in 0..99; kept unless `presenceChance` < n, so a chance
-// of 50 keeps 51 cases out of 100.
+// Whether a piece stays for the draw n (0..99): unless `presenceChance` < n,
+// so a chance of 50 keeps 51 cases out of 100.
+constexpr bool presenceKeeps(int n, float presenceChance) { return !(presenceChance < static_cast<float>(n)); }
+// Draws n uniform in 0..99 and answers presenceKeeps.
 bool rollPresence(eng::Random& random, float presenceChance);
 // A uniformly chosen sprite; null for an empty list (nothing is drawn then).
 const eng::Sprite* pickSprite(eng::Random& random, const std::vector<const eng::Sprite*>& sprites);
