@@ -6,6 +6,7 @@
 #include "core/int_variable.h"
 #include "engine/assets/asset_db.h"
 #include "engine/scene/world.h"
+#include "map/map_report.h"
 #include "progression/progression_report.h"
 
 namespace rs {
@@ -42,6 +43,7 @@ void fillRunReport(eng::Json& out, const eng::World& world, const eng::AssetDb& 
     const FloatVariable* progress = db.get<FloatVariable>("levelProgress");
     out["levelProgress"] = progress ? eng::Json(progress->Value) : eng::Json(nullptr);
     fillProgressionReport(out, db);
+    fillMapReport(out);
 }
 
 }  // namespace rs

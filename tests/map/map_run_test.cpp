@@ -1,0 +1,107 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/automation.h"
+#include "map/background.h"
+#include "map/biome.h"
+#include "map/map_entity_manager.h"
+#include "map/map_manager.h"
+#include "tests/core/run_test_support.h"
+
+namespace rs::testing {
+namespace {
+
+struct MapRun : Run {
+    CMapManager& map() { return *game().mapManager; }
+    std::string biome() { return map().currentBiome ? map().currentBiome->name() : ""; }
+    std::vector<std::string> transitions() {
+        std::vector<std::string> out;
+        for (const auto& b : map().backgrounds)
+            if (b->isTransition) out.push_back(b->sceneObject().name());
+        return out;
+    }
+    // Relaunch on `level` (the map adopts its biome on start), play it, clear
+    // it, and let the completion sequence and the new ground play out.
+    void completeLevel(int level) {
+        value("currentLevel").SetValue(level);
+        relaunch();
+        holdFinger();
+        start();
+        tw.advance(1);
+        game().CompleteLevel();
+        tw.advance(1 + 3 + 4 + 3 + 1);
+    }
+};
+
+TEST_F(MapRun, TheMapShowsTheCurrentLevelsBiomeFromTheStart) {
+    EXPECT_EQ(biome(), "biomeMidgard");
+    EXPECT_FALSE(map().backgrounds.empty());
+    for (const auto& b : map().backgrounds) EXPECT_FALSE(b->isTransition);
+    EXPECT_FLOAT_EQ(map().GetScrollSpeed(), 3);
+}
+
+struct Boundary {
+    int level;
+    const char* biomeAfter;
+    std::vector<std::string> transitions;  // on the ground once the new level begins
+};
+
+TEST_F(MapRun, CompletingALevelMovesToTheNextLevelsBiomeThroughOneTransitionTile) {
+    const Boundary cases[] = {
+        {3, "biomeMidgard", {}},
+        {10, "biomeJotunheim", {"Transition_biomeMidgard_biomeJotunheim"}},
+    };
+    for (const Boundary& c : cases) {
+        SCOPED_TRACE(c.level);
+        completeLevel(c.level);
+        EXPECT_EQ(value("currentLevel").Value, c.level + 1);
+        EXPECT_EQ(biome(), c.biomeAfter);
+        std::vector<std::string> seen;
+        for (int i = 0; i < 60 * 8 && seen.empty(); ++i) {
+            seen = transitions();
+            tw.frame();
+        }
+        EXPECT_EQ(seen, c.transitions);
+    }
+}
+
+TEST_F(MapRun, TheLastLevelKeepsItsBiome) {
+    completeLevel(50);
+    EXPECT_EQ(value("currentLevel").Value, 50);
+    EXPECT_EQ(biome(), "biomeMuspelheim");
+    for (int i = 0; i < 60 * 8; ++i) {
+        EXPECT_TRUE(transitions().empty());
+        tw.frame();
+    }
+}
+
+TEST_F(MapRun, DeathStopsTheGroundAndReviveRunsItAgain) {
+    holdFinger();
+    start();
+    tw.advance(1);
+    game().player->DieIfCan();
+    tw.advance(3);
+    EXPECT_TRUE(map().isStopped);
+    EXPECT_EQ(map().GetScrollSpeed(), 0);
+    events().onUIPlayerRevive->Raise();
+    tw.advance(1.5f);
+    EXPECT_FALSE(map().isStopped);
+    EXPECT_FLOAT_EQ(map().GetScrollSpeed(), 3);
+}
+
+TEST_F(MapRun, TheReportNamesTheBiomeAndCountsTheMapEntities) {
+    game().mapEntityManager->chestsSpawned = 2;
+    game().mapEntityManager->barrelsDestroyed = 1;
+    eng::Json run = eng::Json::object();
+    fillRunReport(run, tw.world(), tw.assets());
+    EXPECT_EQ(run["biome"], "biomeMidgard");
+    EXPECT_EQ(run["chestsSpawned"], 2);
+    EXPECT_EQ(run["chestsDestroyed"], 0);
+    EXPECT_EQ(run["barrelsSpawned"], 0);
+    EXPECT_EQ(run["barrelsDestroyed"], 1);
+}
+
+}  // namespace
+}  // namespace rs::testing
