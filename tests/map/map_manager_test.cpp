@@ -43,7 +43,21 @@ TEST_F(Map, ScrolledOutTilesAreReusedNotRebuilt) {
     const size_t live = map->backgrounds.size();
     EXPECT_LE(seen.size(), live + 4) << "a handful of copies serve the whole minute";
     EXPECT_GT(map->pooledTileCount(), 0);
-    for (const auto& ref : map->backgrounds) EXPECT_TRUE(ref->sceneObject().activeInHierarchy());
+    std::set<const Background*> liveTiles;
+    for (const auto& ref : map->backgrounds) {
+        EXPECT_TRUE(ref->enabled());
+        liveTiles.insert(ref.get());
+    }
+    std::vector<Background*> all;
+    tw.world().findAll(all);
+    int waiting = 0;
+    for (const Background* b : all)
+        if (!liveTiles.count(b)) {
+            ++waiting;
+            EXPECT_FALSE(b->enabled()) << "a waiting tile raises nothing";
+            EXPECT_GT(b->transform().position().y, 1000.0f) << "and waits out of sight";
+        }
+    EXPECT_EQ(waiting, map->pooledTileCount());
 }
 
 TEST_F(Map, GroundAndMapBoundObjectsMoveDownAtTheScrollSpeed) {
