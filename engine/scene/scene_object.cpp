@@ -28,9 +28,14 @@ void SceneObject::refreshActive() {
     activeInHierarchy_ = should;
     if (should) world_->activate(*this);
     else world_->deactivate(*this);
-    // Hooks may have flipped this object again; children follow the final state.
-    std::vector<Transform*> kids = transform_.children();
-    for (Transform* c : kids) c->sceneObject().refreshActive();
+    // Hooks may have flipped this object again or reparented children: walk a
+    // snapshot, kept on a scratch stack the world reuses so nothing allocates.
+    std::vector<Transform*>& scratch = world_->activationScratch_;
+    size_t begin = scratch.size();
+    scratch.insert(scratch.end(), transform_.children().begin(), transform_.children().end());
+    size_t end = scratch.size();
+    for (size_t i = begin; i < end; ++i) scratch[i]->sceneObject().refreshActive();
+    scratch.resize(begin);
 }
 
 void SceneObject::attach(std::unique_ptr<Component> c) {

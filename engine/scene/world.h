@@ -149,6 +149,7 @@ private:
     bool listsDirty_ = false;
     bool destroyingAll_ = false;
     SceneObject* templateRoot_ = nullptr;
+    std::vector<Transform*> activationScratch_;  // children snapshots while activation spreads
 
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<PhysicsWorld> physics_;

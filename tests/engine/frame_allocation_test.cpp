@@ -44,3 +44,23 @@ TEST(FrameAllocation, CounterSeesAllocations) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameAllocation, TogglingAnObjectWithChildrenAllocatesNothing) {
+    if (!eng::testing::allocationCountingAvailable()) GTEST_SKIP() << "no allocation counting in this build";
+    eng::testing::TestWorld tw;
+    eng::SceneObject& parent = tw.world().create("pooled");
+    for (int i = 0; i < 4; ++i) tw.world().create("part", &parent.transform()).addComponent<Mover>();
+    parent.setActive(false);
+    parent.setActive(true);  // warm-up
+    tw.frames(2);
+    eng::testing::AllocationScope scope;
+    for (int i = 0; i < 50; ++i) {
+        parent.setActive(false);
+        parent.setActive(true);
+    }
+    EXPECT_EQ(scope.count(), 0u);
+}
+
+}  // namespace
