@@ -4,6 +4,7 @@
 #include "core/float_variable.h"
 #include "core/game_event_base.h"
 #include "core/int_variable.h"
+#include "enemies/hazards/hazard_report.h"
 #include "engine/assets/asset_db.h"
 #include "engine/scene/world.h"
 #include "map/map_report.h"
@@ -44,6 +45,7 @@ void fillRunReport(eng::Json& out, const eng::World& world, const eng::AssetDb& 
     out["levelProgress"] = progress ? eng::Json(progress->Value) : eng::Json(nullptr);
     fillProgressionReport(out, db);
     fillMapReport(out);
+    out["hazards"] = hazardReport(world);
 }
 
 }  // namespace rs

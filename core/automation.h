@@ -22,7 +22,7 @@ RaiseResult raiseGameEventByName(const eng::AssetDb& db, std::string_view name, 
 bool setCurrentLevelForRun(const eng::AssetDb& db, int level);
 
 // Run flags, hero state, time scale, currencies, level and statistics;
-// upgrades and unlocked heroes.
+// upgrades and unlocked heroes; the hazards spawned.
 void fillRunReport(eng::Json& out, const eng::World& world, const eng::AssetDb& db);
 
 }  // namespace rs

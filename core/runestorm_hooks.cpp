@@ -7,6 +7,7 @@
 #include "core/core_data.h"
 #include "core/game_event_base.h"
 #include "core/run_scene.h"
+#include "enemies/hazards/hazard_templates.h"
 #include "engine/assets/asset_db.h"
 #include "engine/scene/world.h"
 #include "engine/services/log.h"
@@ -31,6 +32,7 @@ void setup(Session& s, runestorm::AppContext& ctx) {
     s.eventLogHook = GameEventBase::raisedHook().add([log, w](const GameEventBase& e) { log->add(*w, e.name()); });
 
     loadCoreData(*db, ctx.dataDir, world.prefs(), world.clock());
+    if (!installHazards(world, ctx.dataDir)) eng::Log::error("runestorm: the hazard content is incomplete");
     if (ctx.options.level && !setCurrentLevelForRun(*db, *ctx.options.level))
         eng::Log::error("runestorm: no currentLevel value asset for --level");
     RunSceneOptions options;
