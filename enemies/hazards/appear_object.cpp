@@ -5,7 +5,6 @@
 #include "engine/scene/clone_map.h"
 #include "engine/scene/template_library.h"
 #include "engine/scene/world.h"
-#include "engine/services/log.h"
 #include "engine/services/random.h"
 
 namespace rs {

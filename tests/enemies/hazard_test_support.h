@@ -55,18 +55,14 @@ struct FakeSteering : eng::ComponentT<FakeSteering>, SlowdownReceiver {
     }
 };
 
-// The hero's contact rule: an enemy shot kills it.
+// The hero's contact rule: touching an enemy shot kills it.
 struct HeroContact : eng::ComponentT<HeroContact> {
     int deathStep = -1;
     int shotEnters = 0;  // contacts begun with enemy shots
     StepCounter* clock = nullptr;
     void onTriggerEnter(eng::Collider2D& other) override {
-        if (other.sceneObject().compareTag(eng::Tag("EnemyBullet"))) ++shotEnters;
-        touch(other);
-    }
-    void onTriggerStay(eng::Collider2D& other) override { touch(other); }
-    void touch(eng::Collider2D& other) {
         if (!other.sceneObject().compareTag(eng::Tag("EnemyBullet"))) return;
+        ++shotEnters;
         PlayerScript* p = sceneObject().getComponent<PlayerScript>();
         if (!p || p->isDead) return;
         p->DieIfCan();
