@@ -7,18 +7,18 @@
 namespace rs {
 
 void UpgradeManager::onStart() {
-    if (!onUIUpgradeRequest || subscribedTo_) return;
+    if (!onUIUpgradeRequest || subscribedTo_.value) return;
     eng::Ref<UpgradeManager> self(this);
-    subscription_ = onUIUpgradeRequest->RegisterAction([self](UpgradeData* const& upgrade) {
+    subscription_.value = onUIUpgradeRequest->RegisterAction([self](UpgradeData* const& upgrade) {
         if (UpgradeManager* m = self.get()) m->UpgradeIfAffordable(upgrade);
     });
-    subscribedTo_ = onUIUpgradeRequest;
+    subscribedTo_.value = onUIUpgradeRequest;
 }
 
 void UpgradeManager::onDestroy() {
     // The event asset outlives this scene.
-    if (subscribedTo_) subscribedTo_->UnregisterAction(subscription_);
-    subscribedTo_ = nullptr;
+    if (subscribedTo_.value) subscribedTo_.value->UnregisterAction(subscription_.value);
+    subscribedTo_.value = nullptr;
 }
 
 bool UpgradeManager::UpgradeIfAffordable(UpgradeData* upgrade) {

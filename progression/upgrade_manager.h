@@ -5,6 +5,7 @@
 #include "core/int_variable.h"
 #include "core/object_events.h"
 #include "engine/scene/component.h"
+#include "progression/uncopied.h"
 #include "progression/upgrade_data.h"
 
 namespace rs {
@@ -27,8 +28,8 @@ public:
     void onDestroy() override;
 
 private:
-    UpgradeEvent::ActionId subscription_ = 0;
-    UpgradeEvent* subscribedTo_ = nullptr;
+    Uncopied<UpgradeEvent::ActionId> subscription_;
+    Uncopied<UpgradeEvent*> subscribedTo_;
 };
 
 }  // namespace rs
