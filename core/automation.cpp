@@ -8,6 +8,7 @@
 #include "engine/assets/asset_db.h"
 #include "engine/scene/world.h"
 #include "map/map_report.h"
+#include "player/powerups/powerup_report.h"
 #include "progression/progression_report.h"
 
 namespace rs {
@@ -46,6 +47,7 @@ void fillRunReport(eng::Json& out, const eng::World& world, const eng::AssetDb& 
     fillProgressionReport(out, db);
     fillMapReport(out);
     out["hazards"] = hazardReport(world);
+    out["powerups"] = powerupReport(world, game ? game->powerUpManager.get() : nullptr);
 }
 
 }  // namespace rs

@@ -15,11 +15,11 @@
 #include "core/object_events.h"
 #include "core/run_scene_setup.h"
 #include "core/standins/game_tune_data.h"
-#include "core/standins/power_up_data.h"
 #include "core/string_variable.h"
 #include "core/typed_events.h"
 #include "engine/assets/asset_db.h"
 #include "map/map_asset_types.h"
+#include "player/powerups/powerup_asset_types.h"
 #include "progression/progression_asset_types.h"
 
 namespace rs {
@@ -47,6 +47,7 @@ void registerCoreAssetTypes(eng::AssetDb& db) {
     db.registerType<FormulaRangeCollection>("FormulaRangeCollection");
     registerProgressionAssetTypes(db);
     registerMapAssetTypes(db);
+    registerPowerupAssetTypes(db);
     registerStandInAssetTypes(db);
     db.registerType<LevelDefinition>("LevelDefinition");
     db.registerType<Assets>("Assets");
@@ -55,7 +56,6 @@ void registerCoreAssetTypes(eng::AssetDb& db) {
 }
 
 void registerStandInAssetTypes(eng::AssetDb& db) {
-    db.registerType<PowerUpData>("PowerUpData");
     db.registerType<GameTuneData>("GameTuneData");
 }
 

@@ -8,7 +8,7 @@ class AssetDb;
 namespace rs {
 
 void registerCoreAssetTypes(eng::AssetDb& db);
-// The stand-ins' data assets (power-up, biome, tuning) until their real
+// The stand-ins' data assets (tuning) until their real
 // types exist.
 void registerStandInAssetTypes(eng::AssetDb& db);
 

@@ -19,7 +19,7 @@
 #include "progression/game_data.h"
 #include "core/standins/input_manager_new.h"
 #include "core/standins/player_script.h"
-#include "core/standins/power_up_manager.h"
+#include "player/powerups/power_up_manager.h"
 #include "progression/upgrade_manager.h"
 #include "core/value_reference.h"
 #include "engine/audio/audio_clip.h"

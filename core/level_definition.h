@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/formula_range_collection.h"
-#include "core/standins/power_up_data.h"
+#include "player/powerups/power_up_data.h"
 #include "engine/assets/asset.h"
 #include "engine/math/vec.h"
 #include "map/biome.h"

@@ -2,7 +2,7 @@
 // The typed game events whose payload is an object of another system.
 #include "core/game_event_t.h"
 #include "core/standins/popup_script.h"
-#include "core/standins/power_up_data.h"
+#include "player/powerups/power_up_data.h"
 #include "progression/upgrade_data.h"
 
 namespace rs {

@@ -10,6 +10,7 @@
 #include "engine/services/log.h"
 #include "map/map_scene.h"
 #include "map/parents.h"
+#include "player/powerups/powerup_scene.h"
 
 namespace rs {
 namespace {
@@ -64,8 +65,10 @@ RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunScene
     enemies.config = config;
     enemies.currentLevel = data->currentLevel;
     PowerUpManager& powerUps = addOn<PowerUpManager>(world, root, "PowerUpManager");
-    powerUps.revivePowerup = config->playerConfig.revivePowerup;
-    powerUps.revivePowerupTime = config->playerConfig.revivePowerupTime;
+    powerUps.config = config;
+    powerUps.currentLevel = data->currentLevel;
+    powerUps.assets = appData->assets;
+    buildPowerupScene(world, db, &root.transform(), powerUps, s.events);
     UpgradeManager& upgrades = addOn<UpgradeManager>(world, root, "UpgradeManager");
     upgrades.coinValue = config->balance.coinValueUprade;
     upgrades.onUIUpgradeRequest = s.events->onUIUpgradeRequest;

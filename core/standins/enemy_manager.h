@@ -35,6 +35,7 @@ public:
     }
     void StopSpawn() { isSpawning = false; }
     void ClearEnemies() { ++clearCount; }
+    void HammerHitAllEnemies() {}
 };
 
 }  // namespace rs::standin

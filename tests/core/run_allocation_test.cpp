@@ -10,6 +10,10 @@ namespace {
 TEST_F(RunFixture, SteadyRunFramesAndEnemyDeathsAllocateNothing) {
     if (!eng::testing::allocationCountingAvailable()) GTEST_SKIP() << "no allocation counting in this build";
     events().onUIStartGame->Raise();
+    // The roll still draws; a pickup it wins is a new object, like any spawn.
+    LevelDefinition* def = &asset<LevelDefinition>("level01");
+    ASSERT_EQ(config().GetLevelDefiniton(asset<IntVariable>("currentLevel").Value, false), def);
+    def->powerupPool.clear();
     eng::SceneObject& o = tw.world().create("Enemy");
     EnemyScript& enemy = o.addComponent<EnemyScript>();
     tw.advance(2);  // past the delayed pause and the music change

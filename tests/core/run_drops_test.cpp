@@ -81,11 +81,17 @@ TEST_F(Drops, AChestPays150WhateverTheCoinFormulaGives) {
 }
 
 TEST_F(Drops, DeathsFeedTheMissionEventsAndThePowerUpRoll) {
+    // A sure drop: the enemy leaves a pickup, the boss (whose drops come at
+    // its health thresholds) does not.
+    LevelDefinition* def = &asset<LevelDefinition>("level01");
+    ASSERT_EQ(config().GetLevelDefiniton(value("currentLevel").Value, false), def);
+    ASSERT_FALSE(def->powerupPool.empty());
+    def->enemyPowerupDropChance = 1;
     game().enemyManager->onEnemyDied(spawn(false, false));
     game().enemyManager->onEnemyDied(spawn(true));
     EXPECT_EQ(log.count("enemyKilled"), 1);
     EXPECT_EQ(log.count("bossKilled"), 1);
-    EXPECT_EQ(game().powerUpManager->deathRolls, 2);
+    EXPECT_EQ(game().powerUpManager->pickupsSpawned, 1);
 }
 
 TEST_F(Drops, GemsAreCreditedAtOnce) {
