@@ -88,7 +88,7 @@ Background* CMapManager::takeTile(const eng::SceneObject& tileTemplate, float vi
         if (!tile || tile->source != &tileTemplate) continue;
         pool_.erase(pool_.begin() + static_cast<std::ptrdiff_t>(i));
         tile->transform().setLocalPosition({0, viewBottom, 0});
-        tile->setEnabled(true);
+        tile->sceneObject().setActive(true);
         // A reused tile gets fresh decor, as a new copy would.
         decorScratch_.clear();
         tile->sceneObject().getComponentsInChildren<DecorRandomizer>(decorScratch_, true);
@@ -146,10 +146,7 @@ void CMapManager::recycle(Background& tile) {
         world().destroy(tile.sceneObject());
         return;
     }
-    // Parked out of sight rather than deactivated: toggling an object with
-    // children allocates, and this happens every few seconds of play.
-    tile.setEnabled(false);
-    tile.transform().setLocalPosition({0, kParkedY, 0});
+    tile.sceneObject().setActive(false);
     pool_.emplace_back(&tile);
 }
 

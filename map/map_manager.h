@@ -30,7 +30,6 @@ class CMapManager : public eng::ComponentT<CMapManager> {
 public:
     static constexpr int kMaxTiles = 20;
     static constexpr float kSpeedChangeSeconds = 1;  // stop glide and resume run-up
-    static constexpr float kParkedY = 10000;          // where tiles wait to be reused
 
     float backgroundFillPadding = 3;  // world units kept filled beyond the top and bottom of the view
     float maxScrollingSpeed = 3;      // units per second at full speed

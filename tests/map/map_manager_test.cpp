@@ -45,17 +45,16 @@ TEST_F(Map, ScrolledOutTilesAreReusedNotRebuilt) {
     EXPECT_GT(map->pooledTileCount(), 0);
     std::set<const Background*> liveTiles;
     for (const auto& ref : map->backgrounds) {
-        EXPECT_TRUE(ref->enabled());
+        EXPECT_TRUE(ref->sceneObject().activeInHierarchy());
         liveTiles.insert(ref.get());
     }
     std::vector<Background*> all;
-    tw.world().findAll(all);
+    tw.world().findAll(all, true);
     int waiting = 0;
     for (const Background* b : all)
         if (!liveTiles.count(b)) {
             ++waiting;
-            EXPECT_FALSE(b->enabled()) << "a waiting tile raises nothing";
-            EXPECT_GT(b->transform().position().y, 1000.0f) << "and waits out of sight";
+            EXPECT_FALSE(b->sceneObject().activeSelf()) << "a waiting tile is switched off";
         }
     EXPECT_EQ(waiting, map->pooledTileCount());
 }
