@@ -4,6 +4,7 @@
 #include "core/float_variable.h"
 #include "core/game_event_base.h"
 #include "core/int_variable.h"
+#include "enemies/enemy_report.h"
 #include "enemies/hazards/hazard_report.h"
 #include "engine/assets/asset_db.h"
 #include "engine/scene/world.h"
@@ -45,6 +46,7 @@ void fillRunReport(eng::Json& out, const eng::World& world, const eng::AssetDb& 
     const FloatVariable* progress = db.get<FloatVariable>("levelProgress");
     out["levelProgress"] = progress ? eng::Json(progress->Value) : eng::Json(nullptr);
     fillProgressionReport(out, db);
+    fillEnemyReport(out);
     fillMapReport(out);
     out["hazards"] = hazardReport(world);
     out["powerups"] = powerupReport(world, game ? game->powerUpManager.get() : nullptr);

@@ -18,6 +18,7 @@
 #include "core/string_variable.h"
 #include "core/typed_events.h"
 #include "engine/assets/asset_db.h"
+#include "enemies/enemy_template.h"
 #include "map/map_asset_types.h"
 #include "player/powerups/powerup_asset_types.h"
 #include "progression/progression_asset_types.h"
@@ -47,6 +48,7 @@ void registerCoreAssetTypes(eng::AssetDb& db) {
     db.registerType<FormulaRangeCollection>("FormulaRangeCollection");
     registerProgressionAssetTypes(db);
     registerMapAssetTypes(db);
+    registerEnemyAssetTypes(db);
     registerPowerupAssetTypes(db);
     registerStandInAssetTypes(db);
     db.registerType<LevelDefinition>("LevelDefinition");

@@ -2,6 +2,7 @@
 
 #include "core/core_asset_types.h"
 #include "engine/assets/asset_db.h"
+#include "enemies/enemy_animators.h"
 
 namespace rs {
 
@@ -10,6 +11,7 @@ bool addCoreDataFiles(eng::AssetDb& db, const std::string& dataDir) {
     ok = db.loadFile(dataDir + "/levels.json") && ok;
     ok = db.loadFile(dataDir + "/heroes.json") && ok;
     ok = db.loadDirectory(dataDir + "/assets") && ok;
+    ok = loadEnemyAnimators(dataDir + "/animators") && ok;
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Loading the run core's authored data: data/config.json, data/levels.json,
-// data/heroes.json and every file of data/assets/.
+// data/heroes.json, every file of data/assets/ and the enemies' animator
+// controllers of data/animators/.
 #include <string>
 
 namespace eng {

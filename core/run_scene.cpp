@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/services/log.h"
+#include "enemies/enemy_scene.h"
 #include "map/map_scene.h"
 #include "map/parents.h"
 #include "player/powerups/powerup_scene.h"
@@ -61,9 +62,7 @@ RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunScene
     PlayerScript& player = addOn<PlayerScript>(world, root, "Player");
     MapScene map = buildMapScene(world, db, &root.transform(), config, data->currentLevel);
     map.map->camera = &camera;
-    NewEnemyManager& enemies = addOn<NewEnemyManager>(world, root, "EnemyManager");
-    enemies.config = config;
-    enemies.currentLevel = data->currentLevel;
+    EnemyScene enemies = buildEnemyScene(world, db, &root.transform(), appData, data->currentLevel);
     PowerUpManager& powerUps = addOn<PowerUpManager>(world, root, "PowerUpManager");
     powerUps.config = config;
     powerUps.currentLevel = data->currentLevel;
@@ -73,7 +72,6 @@ RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunScene
     upgrades.coinValue = config->balance.coinValueUprade;
     upgrades.onUIUpgradeRequest = s.events->onUIUpgradeRequest;
     upgrades.coins = appData->coins;
-    AvoidanceManager& avoidance = addOn<AvoidanceManager>(world, root, "AvoidanceManager");
     InputManagerNew& input = addOn<InputManagerNew>(world, root, "Input");
 
     // GameManager before App: it must take the camera and reset before App resets through it.
@@ -93,9 +91,10 @@ RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunScene
     game.inputManager = &input;
     game.timeManager = &time;
     game.powerUpManager = &powerUps;
-    game.enemyManager = &enemies;
+    game.enemyManager = enemies.director;
+    enemies.director->gm = &game;
     game.upgradeManager = &upgrades;
-    game.avoidManager = &avoidance;
+    game.avoidManager = enemies.avoidance;
     game.currentLevel = IntReference::Of(data->currentLevel);
     game.coinsRun = appData->coinsRun;
     game.coins = appData->coins;

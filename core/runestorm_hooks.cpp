@@ -38,6 +38,11 @@ void setup(Session& s, runestorm::AppContext& ctx) {
     RunSceneOptions options;
     options.clips = &ctx.clips;
     RunScene scene = buildRunScene(world, *db, options);
+    // Each enemy death, with the enemy's kind (the name of its template).
+    if (NewEnemyManager* em = scene.game ? scene.game->enemyManager.get() : nullptr)
+        em->onEnemyDied += [log, w](EnemyScript& e) {
+            log->add(*w, "enemyDied", {{"kind", e.sceneObject().name()}});
+        };
     bool* quit = &ctx.quitRequested;
     if (scene.app) scene.app->quitHandler = [quit] { *quit = true; };
     if (ctx.options.autostart && scene.root) world.create("AutoStart", &scene.root->transform()).addComponent<AutoStart>();

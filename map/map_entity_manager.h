@@ -6,7 +6,7 @@
 // point.
 #include <string>
 
-#include "core/standins/enemy_script.h"
+#include "enemies/enemy_script.h"
 #include "engine/core/signal.h"
 #include "engine/math/vec.h"
 #include "engine/routine/task.h"

@@ -7,7 +7,7 @@
 #if __has_include("enemies/enemy_script.h")
 #include "enemies/enemy_script.h"
 #else
-#include "core/standins/enemy_script.h"
+#include "enemies/enemy_script.h"
 #endif
 #include "core/standins/player_script.h"
 #include "core/standins/sound_manager.h"

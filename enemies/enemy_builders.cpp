@@ -1,0 +1,337 @@
+#include "enemies/enemy_builders.h"
+
+#include <string>
+#include <vector>
+
+#include "core/asset_refs.h"
+#include "enemies/aim_player.h"
+#include "enemies/barbarian_script.h"
+#include "enemies/bug_script.h"
+#include "enemies/destroy_after.h"
+#include "enemies/dokkalfar_script.h"
+#include "enemies/dvergar_script.h"
+#include "enemies/enemy_animators.h"
+#include "enemies/enemy_bullet_script.h"
+#include "enemies/enemy_life_bar.h"
+#include "enemies/enemy_script.h"
+#include "enemies/enemy_shield_fx.h"
+#include "enemies/harri_script.h"
+#include "enemies/push_out_script.h"
+#include "enemies/scale_in.h"
+#include "enemies/shaman_script.h"
+#include "enemies/shooting_enemy.h"
+#include "enemies/shot_on_animation_event.h"
+#include "enemies/sprite_frames.h"
+#include "enemies/telegraphed_enemy.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_library.h"
+#include "engine/physics/body2d.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/render/hex_color.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template_library.h"
+#include "engine/scene/world.h"
+#include "engine/services/log.h"
+
+namespace rs {
+namespace {
+
+using eng::Json;
+using eng::jsonGet;
+
+constexpr const char* kEnemyTag = "Enemy";
+constexpr const char* kShotTag = "EnemyBullet";
+constexpr const char* kCreatureLayer = "Default";
+constexpr const char* kShotLayer = "Foreground";
+constexpr int kLifeBarOrder = 20;
+constexpr int kShieldOrder = 5;
+// Life-bar pieces: 56 x 7 px sprites with their pivot on the left edge.
+constexpr float kLifeBarWidth = 0.56f;
+constexpr const char* kLifeBarBack = "lifebar_back";
+constexpr const char* kLifeBarTrail = "lifebar_trail";
+constexpr const char* kLifeBarFill = "lifebar_fill";
+
+const Json& section(const Json& params, const char* key) {
+    static const Json kEmpty = Json::object();
+    auto it = params.find(key);
+    return it != params.end() && it->is_object() ? *it : kEmpty;
+}
+
+eng::Vec3 readPoint(const Json& f, const char* key, eng::Vec3 def = {}) {
+    const eng::Vec2 v = readVec2(f, key, def.xy());
+    return {v.x, v.y, 0};
+}
+
+eng::Color readColorField(const Json& f, const char* key, eng::Color def) {
+    auto it = f.find(key);
+    if (it == f.end() || !it->is_string()) return def;
+    auto c = eng::parseHexColor(it->get<std::string>());
+    return c ? *c : def;
+}
+
+const eng::Sprite* sprite(const std::string& name) { return eng::SpriteLibrary::shared().find(name); }
+
+// `base_i` for each listed index; `base` alone when there is no list.
+std::vector<const eng::Sprite*> frameList(const std::string& base, const Json& params, const char* key) {
+    std::vector<const eng::Sprite*> out;
+    auto it = params.find(key);
+    if (it == params.end() || !it->is_array()) {
+        if (const eng::Sprite* s = sprite(base)) out.push_back(s);
+        return out;
+    }
+    for (const Json& i : *it)
+        if (i.is_number_integer())
+            if (const eng::Sprite* s = sprite(base + "_" + std::to_string(i.get<int>()))) out.push_back(s);
+    return out;
+}
+
+const eng::SceneObject* templateRef(eng::World& world, const Json& f, const char* key) {
+    const std::string name = jsonGet(f, key, "");
+    return name.empty() ? nullptr : world.templates().get(name);
+}
+
+eng::Animator& addAnimator(eng::SceneObject& o, const std::string& controller) {
+    eng::Animator& a = o.addComponent<eng::Animator>();
+    if (controller.empty()) return a;
+    if (auto c = enemyAnimators().get(controller))
+        a.setController(c);
+    else
+        eng::Log::error("Enemy template '" + o.name() + "': no animator controller '" + controller + "'");
+    return a;
+}
+
+eng::SpriteRenderer& addSprite(eng::SceneObject& o, const eng::Sprite* s, const char* layer, int order) {
+    eng::SpriteRenderer& r = o.addComponent<eng::SpriteRenderer>();
+    r.setSprite(s);
+    r.setSortingLayer(layer);
+    r.setSortingOrder(order);
+    return r;
+}
+
+// The sprite child: a frame cycle and the clips' poses.
+eng::SceneObject& addBody(eng::World& w, eng::SceneObject& root, const Json& p, const char* layer) {
+    eng::SceneObject& body = w.create("Body", &root.transform());
+    const std::string base = jsonGet(p, "sprite", "");
+    std::vector<const eng::Sprite*> cycle = frameList(base, p, "frames");
+    eng::SpriteRenderer& r = addSprite(body, cycle.empty() ? nullptr : cycle.front(), layer, jsonGet(p, "order", 0));
+    SpriteFrames& frames = body.addComponent<SpriteFrames>();
+    frames.renderer = &r;
+    frames.cycle = std::move(cycle);
+    if (p.contains("poses")) frames.poses = frameList(base, p, "poses");
+    frames.fps = jsonGet(p, "fps", 6.0f);
+    return body;
+}
+
+void readEnemyFields(EnemyScript& e, const Json& f) {
+    e.speed = jsonGet(f, "speed", e.speed);
+    e.baseHealthRatio = jsonGet(f, "baseHealthRatio", e.baseHealthRatio);
+    e.canDropPowerup = jsonGet(f, "canDropPowerup", e.canDropPowerup);
+    e.damageable = jsonGet(f, "damageable", e.damageable);
+    e.destroyBulletsOnNonDamageable = jsonGet(f, "destroyBulletsOnNonDamageable", e.destroyBulletsOnNonDamageable);
+    e.sendHitAnimTrigger = jsonGet(f, "sendHitAnimTrigger", e.sendHitAnimTrigger);
+    e.turnToPlayer = jsonGet(f, "turnToPlayer", e.turnToPlayer);
+    e.isChest = jsonGet(f, "isChest", e.isChest);
+    e.turnToPlayerArea = jsonGet(f, "turnToPlayerArea", e.turnToPlayerArea);
+    e.turnToPlayerSpeed = jsonGet(f, "turnToPlayerSpeed", e.turnToPlayerSpeed);
+    e.canFreeze = jsonGet(f, "canFreeze", e.canFreeze);
+    e.killOnPlayerTouch = jsonGet(f, "killOnPlayerTouch", e.killOnPlayerTouch);
+    e.damageOnTouch = jsonGet(f, "damageOnTouch", e.damageOnTouch);
+    e.damageEnemiesOnTouch = jsonGet(f, "damageEnemiesOnTouch", e.damageEnemiesOnTouch);
+    e.enemiesTouchDamage = jsonGet(f, "enemiesTouchDamage", e.enemiesTouchDamage);
+    e.squeezeStrengthMul = jsonGet(f, "squeezeStrengthMul", e.squeezeStrengthMul);
+    e.dropsMoney = jsonGet(f, "dropsMoney", e.dropsMoney);
+    e.dropsGems = jsonGet(f, "dropsGems", e.dropsGems);
+    e.direction = readVec2(f, "direction", e.direction);
+    e.pushBackOnHit = jsonGet(f, "pushBackOnHit", e.pushBackOnHit);
+    e.damageTakenMul = jsonGet(f, "damageTakenMul", e.damageTakenMul);
+    e.moveWithMap = jsonGet(f, "moveWithMap", e.moveWithMap);
+    e.freezeColor = readColorField(f, "freezeColor", e.freezeColor);
+}
+
+void addLifeBar(eng::World& w, eng::SceneObject& root, const Json& f) {
+    eng::SceneObject& bar = w.create("LifeBar", &root.transform());
+    bar.transform().setLocalPosition({-kLifeBarWidth / 2, jsonGet(f, "y", 0.6f), 0});
+    auto piece = [&](const char* name, const char* spriteName, int order) -> eng::SpriteRenderer& {
+        eng::SceneObject& o = w.create(name, &bar.transform());
+        return addSprite(o, sprite(spriteName), kCreatureLayer, kLifeBarOrder + order);
+    };
+    EnemyLifeBar& lb = bar.addComponent<EnemyLifeBar>();
+    lb.background = &piece("Background", kLifeBarBack, 0);
+    lb.white = &piece("Trail", kLifeBarTrail, 1);
+    lb.fill = &piece("Fill", kLifeBarFill, 2);
+}
+
+void addKind(eng::SceneObject& root, const std::string& kind, const Json& k) {
+    if (kind == "barbarian") {
+        BarbarianScript& b = root.addComponent<BarbarianScript>();
+        b.attack.attackDist = jsonGet(k, "attackDist", b.attack.attackDist);
+        b.startSpeed = jsonGet(k, "startSpeed", b.startSpeed);
+        b.maxSpeed = jsonGet(k, "maxSpeed", b.maxSpeed);
+    } else if (kind == "bug") {
+        BugScript& b = root.addComponent<BugScript>();
+        b.attack.attackDist = jsonGet(k, "attackDist", b.attack.attackDist);
+        b.timeToDie = jsonGet(k, "timeToDie", b.timeToDie);
+    } else if (kind == "dvergar") {
+        DvergarScript& d = root.addComponent<DvergarScript>();
+        d.attack.attackDist = jsonGet(k, "attackDist", d.attack.attackDist);
+    } else if (kind == "harri") {
+        HarriScript& h = root.addComponent<HarriScript>();
+        h.attack.attackDist = jsonGet(k, "attackDist", h.attack.attackDist);
+        h.normalTime = jsonGet(k, "normalTime", h.normalTime);
+        h.shieldedTime = jsonGet(k, "shieldedTime", h.shieldedTime);
+    } else if (kind != "plain" && kind != "shooter" && kind != "dokkalfar" && kind != "shaman" && kind != "sorcerer") {
+        eng::Log::error("Enemy template '" + root.name() + "': unknown kind '" + kind + "'");
+    }
+}
+
+void addShooter(eng::World& w, eng::SceneObject& root, const std::string& kind, const Json& p) {
+    const Json& s = section(p, "shooter");
+    ShootingEnemy* shooter = nullptr;
+    if (kind == "dokkalfar") {
+        DokkalfarScript& d = root.addComponent<DokkalfarScript>();
+        d.bulletCount = jsonGet(section(p, "kindParams"), "bulletCount", d.bulletCount);
+        shooter = &d;
+    } else if (kind == "shaman") {
+        shooter = &root.addComponent<ShamanScript>();
+    } else if (kind == "sorcerer") {
+        shooter = &root.addComponent<SorcererScript>();
+    } else {
+        shooter = &root.addComponent<ShootingEnemy>();
+    }
+    shooter->enemyBullet = templateRef(w, s, "bullet");
+    shooter->m_cadency = jsonGet(s, "cadency", shooter->m_cadency);
+    shooter->attackDist = jsonGet(s, "attackDist", shooter->attackDist);
+    shooter->bulletSpeed = jsonGet(s, "bulletSpeed", shooter->bulletSpeed);
+    if (s.contains("muzzle")) {
+        eng::SceneObject& muzzle = w.create("Muzzle", &root.transform());
+        muzzle.transform().setLocalPosition(readPoint(s, "muzzle"));
+        shooter->shootingPosition = &muzzle;
+    }
+    if (jsonGet(s, "timedByClip", true)) root.addComponent<ShotOnAnimationEvent>();
+}
+
+void addShield(eng::World& w, eng::SceneObject& root, HarriScript& harri, const Json& f) {
+    eng::SceneObject& o = w.create("Shield", &root.transform());
+    o.transform().setLocalPosition(readPoint(f, "at"));
+    eng::SpriteRenderer& r = addSprite(o, sprite(jsonGet(f, "sprite", "")), kCreatureLayer, kShieldOrder);
+    r.setColor(eng::Color::white().withAlpha(0));
+    EnemyShieldFX& fx = o.addComponent<EnemyShieldFX>();
+    fx.spriteRenderers.push_back(&r);
+    harri.shield = &fx;
+}
+
+}  // namespace
+
+void buildEnemy(eng::SceneObject& root, const Json& p) {
+    eng::World& w = root.world();
+    root.setTag(kEnemyTag);
+    EnemyScript& enemy = root.addComponent<EnemyScript>();
+    readEnemyFields(enemy, section(p, "enemy"));
+    eng::CircleCollider2D& collider = root.addComponent<eng::CircleCollider2D>();
+    collider.radius = jsonGet(p, "radius", 0.35f);
+    collider.offset = readVec2(p, "colliderOffset", {0, 0});
+    enemy.m_animator = &addAnimator(root, jsonGet(p, "animator", ""));
+    if (p.contains("pushOut")) {
+        const Json& po = section(p, "pushOut");
+        PushOutScript& push = root.addComponent<PushOutScript>();
+        push.pushOutRadius = jsonGet(po, "radius", push.pushOutRadius);
+        push.offset = readPoint(po, "offset");
+    }
+    const std::string kind = jsonGet(p, "kind", "plain");
+    addKind(root, kind, section(p, "kindParams"));
+    if (p.contains("shooter")) addShooter(w, root, kind, p);
+    if (jsonGet(p, "aimPlayer", false)) root.addComponent<AimPlayer>();
+
+    eng::SceneObject& body = addBody(w, root, p, kCreatureLayer);
+    enemy.body = &body;
+    enemy.tintedSpriteRenderers.push_back(body.getComponent<eng::SpriteRenderer>());
+    if (p.contains("lifeBar")) addLifeBar(w, root, section(p, "lifeBar"));
+    if (HarriScript* h = root.getComponent<HarriScript>(); h && p.contains("shield"))
+        addShield(w, root, *h, section(p, "shield"));
+    enemy.deathFx = templateRef(w, p, "deathFx");
+    enemy.deathFxScale = jsonGet(p, "deathFxScale", 1.0f);
+}
+
+void buildTelegraphedEnemy(eng::SceneObject& root, const Json& p) {
+    eng::World& w = root.world();
+    root.setTag(kEnemyTag);
+    TelegraphedEnemy& enemy = root.addComponent<TelegraphedEnemy>();
+    readEnemyFields(enemy, section(p, "enemy"));
+    enemy.m_timeBeforeStart = jsonGet(p, "timeBeforeStart", enemy.m_timeBeforeStart);
+    enemy.m_speed = readVec2(p, "speed", enemy.m_speed);
+    enemy.m_animator = &addAnimator(root, jsonGet(p, "animator", ""));
+
+    const Json& wf = section(p, "warning");
+    eng::SceneObject& warning = w.create("Warning", &root.transform());
+    warning.transform().setLocalPosition(readPoint(wf, "at", {0, -1.2f, 0}));
+    addAnimator(warning, jsonGet(wf, "animator", ""));
+    const std::string warnBase = jsonGet(wf, "sprite", "");
+    std::vector<const eng::Sprite*> warnFrames = frameList(warnBase, wf, "frames");
+    eng::SpriteRenderer& wr =
+        addSprite(warning, warnFrames.empty() ? nullptr : warnFrames.front(), kShotLayer, jsonGet(wf, "order", 0));
+    SpriteFrames& wfr = warning.addComponent<SpriteFrames>();
+    wfr.renderer = &wr;
+    wfr.poses = std::move(warnFrames);
+    wfr.pose = 0;
+    warning.setActive(false);
+    enemy.m_warningObject = &warning;
+
+    eng::SceneObject& body = addBody(w, root, p, kCreatureLayer);
+    body.setTag(kEnemyTag);
+    eng::Body2D& rb = body.addComponent<eng::Body2D>();
+    eng::CircleCollider2D& collider = body.addComponent<eng::CircleCollider2D>();
+    collider.radius = jsonGet(p, "radius", 0.35f);
+    enemy.bodyRigidbody = &rb;
+    enemy.body = &body;
+    enemy.tintedSpriteRenderers.push_back(body.getComponent<eng::SpriteRenderer>());
+}
+
+void buildEnemyShot(eng::SceneObject& root, const Json& p) {
+    root.setTag(kShotTag);
+    const std::string base = jsonGet(p, "sprite", "");
+    std::vector<const eng::Sprite*> frames = frameList(base, p, "frames");
+    eng::SpriteRenderer& r = addSprite(root, frames.empty() ? nullptr : frames.front(), kShotLayer, jsonGet(p, "order", 0));
+    if (frames.size() > 1) {
+        SpriteFrames& f = root.addComponent<SpriteFrames>();
+        f.renderer = &r;
+        f.cycle = std::move(frames);
+        f.fps = jsonGet(p, "fps", 8.0f);
+    }
+    eng::CircleCollider2D& c = root.addComponent<eng::CircleCollider2D>();
+    c.radius = jsonGet(p, "radius", 0.1f);
+    EnemyBulletScript& b = root.addComponent<EnemyBulletScript>();
+    b.scrollWithMap = jsonGet(p, "scrollWithMap", b.scrollWithMap);
+    b.velocity = readVec2(p, "velocity", b.velocity);
+    if (p.contains("scaleIn")) root.addComponent<ScaleIn>().seconds = jsonGet(p, "scaleIn", 0.3f);
+}
+
+void buildEnemyDeathFx(eng::SceneObject& root, const Json& p) {
+    eng::ParticleSystem& ps = root.addComponent<eng::ParticleSystem>();
+    const float lifetime = jsonGet(p, "lifetime", 0.5f);
+    ps.main.looping = false;
+    ps.main.duration = lifetime;
+    ps.main.startLifetime = lifetime;
+    const eng::Vec2 speed = readVec2(p, "speed", {1, 3});
+    const eng::Vec2 size = readVec2(p, "size", {0.15f, 0.35f});
+    ps.main.startSpeed = {speed.x, speed.y};
+    ps.main.startSize = {size.x, size.y};
+    ps.main.startColor = readColorField(p, "color", eng::Color::white());
+    ps.main.gravityModifier = jsonGet(p, "gravity", 0.0f);
+    ps.main.maxParticles = jsonGet(p, "count", 16);
+    ps.emission.rateOverTime = 0;
+    ps.setBurst(0, 0, ps.main.maxParticles);
+    ps.shape.kind = eng::EmitShape::Circle;
+    ps.shape.radius = jsonGet(p, "radius", 0.2f);
+    ps.overLife.sizeEnd = jsonGet(p, "sizeEnd", 0.3f);
+    ps.overLife.colorEnd = readColorField(p, "colorEnd", eng::Color::white().withAlpha(0));
+    const std::string s = jsonGet(p, "sprite", "");
+    if (!s.empty()) ps.look.sprite = sprite(s);
+    ps.look.sortingLayer = eng::SortingLayers::indexOf("Effects");
+    root.addComponent<DestroyAfter>().seconds = lifetime + 0.1f;
+}
+
+}  // namespace rs
