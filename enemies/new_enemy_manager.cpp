@@ -5,7 +5,7 @@
 
 #include "core/app.h"
 #include "core/game_manager.h"
-#include "core/standins/boss_enemy_script.h"
+#include "enemies/bosses/boss_enemy_script.h"
 #include "player/powerups/power_up_manager.h"
 #include "enemies/feedback.h"
 #include "enemies/enemy_script.h"

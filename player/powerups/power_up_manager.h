@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/standins/boss_enemy_script.h"
+#include "enemies/bosses/boss_enemy_script.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "player/powerups/power_up_data.h"
