@@ -41,7 +41,7 @@ void SpriteFrames::onUpdate() {
     eng::SpriteRenderer* sr = renderer.get();
     if (!sr) return;
     const eng::Sprite* want = nullptr;
-    if (pose >= 0) {
+    if (pose >= 0 && pose < static_cast<int>(poses.size())) {
         want = poses[static_cast<size_t>(pose)];
     } else if (!cycle.empty()) {
         clock_ += world().time().deltaTime;

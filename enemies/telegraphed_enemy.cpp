@@ -32,7 +32,10 @@ eng::Task TelegraphedEnemy::telegraph() {
         transform().setZAngle(-90);
         transform().setPosition({half.x + kSideStartBeyondEdge, half.y * at.x / half.x, 0});
     }
-    if (eng::SceneObject* w = m_warningObject.get()) w->setActive(true);
+    if (eng::SceneObject* w = m_warningObject.get()) {
+        w->transform().setRotation(eng::Quat::identity());  // the sign reads upright on either edge
+        w->setActive(true);
+    }
     co_await eng::seconds(m_timeBeforeStart);
     if (eng::Body2D* b = bodyRigidbody.get()) b->velocity = {-m_speed.x, -m_speed.y};
     charging_ = true;

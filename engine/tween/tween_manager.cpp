@@ -25,7 +25,7 @@ uint32_t TweenManager::allocate(TweenKind kind) {
         free_.pop_back();
     } else {
         i = static_cast<uint32_t>(records_.size());
-        records_.emplace_back();
+        records_.emplace_back().items.reserve(kReservedSequenceItems);
     }
     Record& r = rec(i);
     // A clean record, keeping the slot's generation and its buffers' capacity.

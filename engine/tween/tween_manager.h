@@ -114,6 +114,10 @@ private:
     void setShakeOffset(Record& r, Vec3 offset);
     void unlistShake(uint32_t i);
 
+    // Every new slot can hold a short sequence: a slot that served a plain
+    // tween and later becomes a sequence then needs no allocation.
+    static constexpr size_t kReservedSequenceItems = 4;
+
     World& world_;
     std::deque<Record> records_;  // a deque: references stay valid while callbacks create tweens
     std::vector<uint32_t> free_;
