@@ -4,6 +4,7 @@
 #include "core/float_variable.h"
 #include "core/game_event_base.h"
 #include "core/int_variable.h"
+#include "enemies/bosses/boss_report.h"
 #include "enemies/enemy_report.h"
 #include "enemies/hazards/hazard_report.h"
 #include "engine/assets/asset_db.h"
@@ -47,6 +48,7 @@ void fillRunReport(eng::Json& out, const eng::World& world, const eng::AssetDb& 
     out["levelProgress"] = progress ? eng::Json(progress->Value) : eng::Json(nullptr);
     fillProgressionReport(out, db);
     fillEnemyReport(out);
+    fillBossReport(out, world);
     fillMapReport(out);
     out["hazards"] = hazardReport(world);
     out["powerups"] = powerupReport(world, game ? game->powerUpManager.get() : nullptr);

@@ -18,6 +18,7 @@
 #include "core/string_variable.h"
 #include "core/typed_events.h"
 #include "engine/assets/asset_db.h"
+#include "enemies/bosses/boss_template.h"
 #include "enemies/enemy_template.h"
 #include "map/map_asset_types.h"
 #include "player/powerups/powerup_asset_types.h"
@@ -49,6 +50,7 @@ void registerCoreAssetTypes(eng::AssetDb& db) {
     registerProgressionAssetTypes(db);
     registerMapAssetTypes(db);
     registerEnemyAssetTypes(db);
+    registerBossAssetTypes(db);
     registerPowerupAssetTypes(db);
     registerStandInAssetTypes(db);
     db.registerType<LevelDefinition>("LevelDefinition");

@@ -2,6 +2,7 @@
 
 #include "core/core_asset_types.h"
 #include "engine/assets/asset_db.h"
+#include "enemies/bosses/boss_animators.h"
 #include "enemies/enemy_animators.h"
 
 namespace rs {
@@ -12,6 +13,7 @@ bool addCoreDataFiles(eng::AssetDb& db, const std::string& dataDir) {
     ok = db.loadFile(dataDir + "/heroes.json") && ok;
     ok = db.loadDirectory(dataDir + "/assets") && ok;
     ok = loadEnemyAnimators(dataDir + "/animators") && ok;
+    ok = loadBossAnimators(dataDir + "/animators") && ok;
     return ok;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Loading the run core's authored data: data/config.json, data/levels.json,
-// data/heroes.json, every file of data/assets/ and the enemies' animator
+// data/heroes.json, every file of data/assets/ and the enemies' and bosses' animator
 // controllers of data/animators/.
 #include <string>
 

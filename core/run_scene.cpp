@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/services/log.h"
+#include "enemies/bosses/boss_template.h"
 #include "enemies/enemy_scene.h"
 #include "map/map_scene.h"
 #include "map/parents.h"
@@ -63,6 +64,7 @@ RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunScene
     MapScene map = buildMapScene(world, db, &root.transform(), config, data->currentLevel);
     map.map->camera = &camera;
     EnemyScene enemies = buildEnemyScene(world, db, &root.transform(), appData, data->currentLevel);
+    registerBossTemplates(world.templates(), db);
     PowerUpManager& powerUps = addOn<PowerUpManager>(world, root, "PowerUpManager");
     powerUps.config = config;
     powerUps.currentLevel = data->currentLevel;

@@ -20,7 +20,7 @@ public:
     std::string transitionTo;              // template placed in a transition tile entering this biome
     bool useGodRay = false;
     bool useGlow = false;
-    std::vector<eng::Color> glowColor{eng::Color::white()};
+    std::vector<eng::Color> glowColor = std::vector<eng::Color>(1, eng::Color::white());
     bool useRain = false;
     bool useSnow = false;
 

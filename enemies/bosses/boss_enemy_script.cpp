@@ -1,8 +1,10 @@
 #include "enemies/bosses/boss_enemy_script.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/float_variable.h"
+#include "core/standins/sound_manager.h"
 #include "enemies/bosses/animator_event_dispatcher.h"
 #include "enemies/new_enemy_manager.h"
 #include "enemies/run_links.h"
@@ -14,7 +16,6 @@
 #include "engine/services/random.h"
 #include "engine/tween/transform_tweens.h"
 #include "map/parents.h"
-#include "util/sound_manager.h"
 
 namespace rs {
 
@@ -27,12 +28,17 @@ void BossEnemyScript::onCreate() {
     phaseOrder.clear();
 }
 
-void BossEnemyScript::onStart() {
-    EnemyScript::onStart();
-    if (!plr) plr = world().findFirst<PlayerScript>();
+void BossEnemyScript::onEnable() {
+    EnemyScript::onEnable();
     // Hits never slow a boss, and it can be hit while still above the view.
     pushBackOnHit = false;
     canReceiveDamage = true;
+}
+
+void BossEnemyScript::onStart() {
+    // The common first activation (full health, alive) ran in onEnable; the
+    // rest waits until every part of the boss exists and the spawner has placed it.
+    if (!plr) plr = world().findFirst<PlayerScript>();
     subscribeOwnDamage();
     previousHealth = GetHealthProgress();
     UpdateBossHealth();
@@ -49,8 +55,17 @@ void BossEnemyScript::subscribeOwnDamage() {
 }
 
 void BossEnemyScript::onUpdate() {
-    const float pull = mf::clamp(walkToPos.y - transform().position().y, -kWalkPullLimit, kWalkPullLimit);
-    speedAdd = {0, pull};
+    eng::Vec3 at = transform().position();
+    float gap = walkToPos.y - at.y;
+    // The pull shrinks with the gap, and near the resting point a frame's step
+    // falls below float precision: the boss would hover a hair away for ever
+    // and never count as arrived. So it steps onto the point instead.
+    if (gap != 0 && std::fabs(gap) <= kRestSnap) {
+        at.y = walkToPos.y;
+        transform().setPosition(at);
+        gap = 0;
+    }
+    speedAdd = {0, mf::clamp(gap, -kWalkPullLimit, kWalkPullLimit)};
     EnemyScript::onUpdate();
     HandlePhases();
 }

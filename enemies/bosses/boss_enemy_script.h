@@ -48,6 +48,7 @@ public:
     static constexpr float kDeathShakeTime = 0.1f;
     static constexpr float kDeathShakeStrength = 0.1f;
     static constexpr float kMovingEpsilonSqr = 1e-10f;
+    static constexpr float kRestSnap = 1e-3f;             // units from the resting point that count as on it
     static constexpr int kPhaseCount = 3;                // phase 1, phase 1, phase 2
     // Shared attack patterns.
     static constexpr float kSweptFanStep = 0.05f;       // seconds between the shots of a swept fan
@@ -73,6 +74,7 @@ public:
     bool oneThirdCrossed = false;
 
     void onCreate() override;
+    void onEnable() override;
     void onStart() override;
     void onUpdate() override;
     eng::Vec3 GetVelocity() const override;

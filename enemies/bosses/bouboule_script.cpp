@@ -1,12 +1,12 @@
 #include "enemies/bosses/bouboule_script.h"
 
+#include "core/standins/vibration_manager.h"
 #include "enemies/bosses/boss_fields.h"
 #include "enemies/new_enemy_manager.h"
 #include "enemies/run_links.h"
 #include "engine/physics/collider2d.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/scene_object.h"
-#include "util/vibration_manager.h"
 
 namespace rs {
 

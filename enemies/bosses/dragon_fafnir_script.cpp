@@ -1,12 +1,12 @@
 #include "enemies/bosses/dragon_fafnir_script.h"
 
+#include "core/standins/vibration_manager.h"
 #include "enemies/bosses/boss_fields.h"
 #include "enemies/shooting_enemy.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "util/vibration_manager.h"
 
 namespace rs {
 

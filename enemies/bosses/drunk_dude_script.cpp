@@ -1,5 +1,6 @@
 #include "enemies/bosses/drunk_dude_script.h"
 
+#include "core/standins/vibration_manager.h"
 #include "enemies/bosses/boss_fields.h"
 #include "enemies/enemy_script.h"
 #include "enemies/new_enemy_manager.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "map/map_entity_manager.h"
-#include "util/vibration_manager.h"
 
 namespace rs {
 

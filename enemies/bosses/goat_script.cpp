@@ -1,11 +1,11 @@
 #include "enemies/bosses/goat_script.h"
 
+#include "core/standins/vibration_manager.h"
 #include "enemies/bosses/boss_fields.h"
 #include "enemies/new_enemy_manager.h"
 #include "enemies/run_links.h"
 #include "engine/scene/world.h"
 #include "engine/services/random.h"
-#include "util/vibration_manager.h"
 
 namespace rs {
 

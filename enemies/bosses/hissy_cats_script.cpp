@@ -1,12 +1,12 @@
 #include "enemies/bosses/hissy_cats_script.h"
 
+#include "core/standins/vibration_manager.h"
 #include "enemies/bosses/boss_fields.h"
 #include "enemies/new_enemy_manager.h"
 #include "enemies/shooting_enemy.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/services/random.h"
-#include "util/vibration_manager.h"
 
 namespace rs {
 

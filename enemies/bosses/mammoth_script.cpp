@@ -1,11 +1,11 @@
 #include "enemies/bosses/mammoth_script.h"
 
+#include "core/standins/vibration_manager.h"
 #include "enemies/bosses/boss_fields.h"
 #include "enemies/new_enemy_manager.h"
 #include "enemies/shooting_enemy.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/scene_object.h"
-#include "util/vibration_manager.h"
 
 namespace rs {
 

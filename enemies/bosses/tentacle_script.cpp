@@ -6,8 +6,8 @@
 #include "engine/scene/clone_map.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "engine/tween/tween_await.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_await.h"
 #include "engine/tween/value_tweens.h"
 
 namespace rs {

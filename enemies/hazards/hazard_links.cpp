@@ -45,7 +45,10 @@ void slowDown(eng::Component& steering, float seconds) {
 
 EnemyScript* enemyInParents(const eng::SceneObject& object) { return object.getComponentInParent<EnemyScript>(true); }
 
-eng::Animator* animatorOf(const EnemyScript& enemy) { return enemy.sceneObject().getComponent<eng::Animator>(); }
+eng::Animator* animatorOf(const EnemyScript& enemy) {
+    if (eng::Animator* a = enemy.m_animator.get()) return a;
+    return enemy.sceneObject().getComponent<eng::Animator>();
+}
 
 eng::Signal<>* reviveNotice() {
     GameManager* g = runGame();

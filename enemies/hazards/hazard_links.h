@@ -3,14 +3,9 @@
 // enemy a hazard belongs to, the run's revive notice, the camera shake and
 // the sound effects. Every piece may be missing (tests, the menu); a hazard
 // then skips what needed it.
-// The enemy component is replacing its stand-in: take whichever is there.
-#if __has_include("enemies/enemy_script.h")
-#include "enemies/enemy_script.h"
-#else
-#include "enemies/enemy_script.h"
-#endif
 #include "core/standins/player_script.h"
 #include "core/standins/sound_manager.h"
+#include "enemies/enemy_script.h"
 #include "engine/core/signal.h"
 
 namespace eng {

@@ -1,6 +1,7 @@
 // The boss component on its own: the phase cycle, the health thresholds, the
 // walk to the resting point, slow-downs and hits, death, and the
 // animation-event dispatcher.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,17 +172,28 @@ TEST_F(BossFixture, IsHittableAboveTheViewAndNeitherSlowedNorPushedBack) {
     EXPECT_FALSE(b.pushBackOnHit);
 }
 
-TEST_F(BossFixture, WalksToItsRestingPointAtMostOneAndAHalfUnitsASecond) {
-    BossEnemyScript& b = spawn({0, 10, 0});
-    b.walkToPos = {0, 3.5f};
-    b.phase1 = b.phase2 = [](float) { return false; };
-    tw.frame();
-    tw.advance(1);
-    EXPECT_NEAR(b.transform().position().y, 10 - 1.5f, 0.05f);
-    EXPECT_TRUE(b.IsMoving());
-    tw.advance(25);
-    EXPECT_NEAR(b.transform().position().y, 3.5f, 1e-4f);
-    EXPECT_FALSE(b.IsMoving());
+TEST_F(BossFixture, WalksToItsRestingPointAtMostOneAndAHalfUnitsASecondAndComesToRest) {
+    // Resting points of every size: near 4 a frame's last steps fall below
+    // float precision, and the boss must still arrive.
+    for (float restY : {3.5f, 4.0f, 4.5f, 7.9f, -1.25f}) {
+        BossEnemyScript& b = spawn({0, 10, 0});
+        b.walkToPos = {0, restY};
+        b.phase1 = b.phase2 = [](float) { return false; };
+        tw.frame();
+        tw.advance(1);
+        // Never faster than the limit; at the limit while the point is far off.
+        const float moved = 10 - b.transform().position().y;
+        EXPECT_LE(moved, 1.5f + 0.03f) << restY;
+        if (10 - restY > 2.5f) {
+            EXPECT_NEAR(moved, 1.5f, 0.03f) << restY;
+        }
+        EXPECT_TRUE(b.IsMoving()) << restY;
+        tw.advance(30);
+        EXPECT_FLOAT_EQ(b.transform().position().y, restY);
+        EXPECT_FALSE(b.IsMoving()) << restY;
+        world().destroy(b.sceneObject());
+        tw.frame();
+    }
 }
 
 TEST_F(BossFixture, DeathIsAnnouncedOnceStopsTheCycleAndTheCorpseGoesAfterFourSeconds) {

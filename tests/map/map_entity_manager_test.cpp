@@ -36,7 +36,7 @@ struct Entities : ::testing::Test {
         registerCoreAssetTypes(tw.assets());
         for (const char* name : {"barrel", "chest"})
             tw.world().templates().registerBuilder(name, [this](eng::SceneObject& root, const eng::Json&) {
-                root.addComponent<EnemyScript>();
+                root.addComponent<EnemyScript>().speed = 0;  // props ride the ground, which is not here
                 root.addComponent<DestroyRecorder>().log = &destroyed;
             });
     }

@@ -8,6 +8,7 @@
 #include "map/biome.h"
 #include "map/map_entity_manager.h"
 #include "map/map_manager.h"
+#include "progression/upgrade_manager.h"
 #include "tests/core/run_test_support.h"
 
 namespace rs::testing {
@@ -89,6 +90,51 @@ TEST_F(MapRun, DeathStopsTheGroundAndReviveRunsItAgain) {
     tw.advance(1.5f);
     EXPECT_FALSE(map().isStopped);
     EXPECT_FLOAT_EQ(map().GetScrollSpeed(), 3);
+}
+
+TEST_F(MapRun, BarrelsComeOnTheirTimerRideTheGroundAndLeaveAtTheExit) {
+    value("currentLevel").SetValue(3);  // barrels every 8 to 14 s
+    relaunch();
+    holdFinger();
+    start();
+    MapEntityManager& entities = *game().mapEntityManager;
+    eng::Transform& barrels = entities.barrelSpawnParent->transform();
+    for (int i = 0; i < 60 * 15 && barrels.childCount() == 0; ++i) tw.frame();
+    ASSERT_EQ(barrels.childCount(), 1);
+    EnemyScript* barrel = barrels.child(0).sceneObject().getComponent<EnemyScript>();
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_EQ(barrel->transform().position().y, 10.0f);
+    EXPECT_EQ(entities.barrelsSpawned, 1);
+    tw.frames(60);
+    EXPECT_NEAR(barrel->transform().position().y, 7.0f, 0.1f) << "standing on the ground, it moves with it";
+    const eng::Ref<EnemyScript> ref(barrel);
+    tw.advance(8);
+    EXPECT_FALSE(ref) << "gone once past the exit below the view";
+}
+
+TEST_F(MapRun, ABrokenChestPaysTheChestDropAndAnUnopenedOneNothing) {
+    holdFinger();
+    start();
+    tw.advance(1);
+    MapEntityManager& entities = *game().mapEntityManager;
+    eng::Transform& chests = entities.chestSpawnParent->transform();
+    IntVariable& runCoins = value("coinsRun");
+
+    entities.SpawnChest();
+    ASSERT_EQ(chests.childCount(), 1);
+    const eng::Ref<EnemyScript> unopened(chests.child(0).sceneObject().getComponent<EnemyScript>());
+    EXPECT_TRUE(unopened->isChest);
+    const int before = runCoins.Value;
+    tw.advance(8);
+    EXPECT_FALSE(unopened) << "scrolled out";
+    EXPECT_EQ(runCoins.Value, before);
+
+    entities.SpawnChest();
+    EnemyScript* chest = chests.child(chests.childCount() - 1).sceneObject().getComponent<EnemyScript>();
+    ASSERT_TRUE(chest->TakeDamage(1000, true));
+    EXPECT_EQ(runCoins.Value, before + static_cast<int>(game().upgradeManager->GetCurrentCoinMul() * 150));
+    EXPECT_EQ(entities.chestsDestroyed, 1);
+    EXPECT_EQ(entities.chestsSpawned, 2);
 }
 
 TEST_F(MapRun, TheReportNamesTheBiomeAndCountsTheMapEntities) {

@@ -1,3 +1,4 @@
+#include "enemies/new_enemy_manager.h"
 #include "engine/testing/allocation_counter.h"
 #include "player/powerups/magnet_powerup_script.h"
 #include "tests/player/powerup_test_support.h"
@@ -18,6 +19,7 @@ TEST_F(PowerupRun, RunningPowerUpsTimersPickupsAndRollsAllocateNothing) {
     level().powerupPool.clear();  // rolls draw, but a pickup would be a new object
     EnemyScript& enemy = enemyAt({0, 6, 0});
     tw.advance(2);  // past the music change of the start
+    tw.world().findFirst<NewEnemyManager>()->StopSpawn();  // a new enemy is a new object
 
     eng::testing::AllocationScope scope;
     for (int i = 0; i < 60; ++i) {

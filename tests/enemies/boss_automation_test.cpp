@@ -1,0 +1,72 @@
+// A boss level driven from the executable's automation: the report tells the
+// boss's kind, life, phase and the thresholds it has passed.
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/app_runner.h"
+#include "core/runestorm_hooks.h"
+#include "engine/services/json.h"
+#include "engine/services/log.h"
+
+namespace rs::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BossHeadless : ::testing::Test {
+    fs::path dir;
+    BossHeadless() {
+        dir = fs::temp_directory_path() /
+              ("rs_boss_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~BossHeadless() override { fs::remove_all(dir); }
+
+    eng::Json run(std::vector<std::string> args) {
+        eng::LogCapture quiet;
+        // A finger held down from the start: the run goes at full speed and the hero fires.
+        const std::string script = (dir / "hold.txt").string();
+        std::ofstream(script) << "0.1 down 0.5 0.8\n";
+        args.insert(args.begin(), {"--headless", "--autostart", "--prefs", ":memory:", "--input", script, "--report", "-"});
+        std::ostringstream out, err;
+        const int code = runestorm::runMain(args, runestormHooks(), out, err);
+        EXPECT_EQ(code, 0) << err.str();
+        auto report = eng::parseJson(out.str());
+        return report ? *report : eng::Json();
+    }
+};
+
+TEST_F(BossHeadless, ABossLevelReportsItsBossPhasesAndThresholds) {
+    const eng::Json r = run({"--level", "5", "--seconds", "20"});
+    ASSERT_TRUE(r.contains("run"));
+    const eng::Json& boss = r["run"]["boss"];
+    ASSERT_TRUE(boss.is_object()) << r["run"].dump();
+    const std::set<std::string> level5{"Troll", "ClubTroll"};
+    EXPECT_TRUE(level5.count(boss["kind"].get<std::string>())) << boss.dump();
+    const float life = boss["life"].get<float>();
+    EXPECT_GE(life, 0);
+    EXPECT_LE(life, 1);
+    EXPECT_GE(boss["phasesDone"].get<int>(), 3) << boss.dump();
+    const int index = boss["phaseIndex"].get<int>();
+    EXPECT_EQ(boss["phase"].get<int>(), index == 2 ? 2 : 1);
+    EXPECT_TRUE(boss["resting"].get<bool>());
+    EXPECT_EQ(boss["twoThirdsCrossed"].get<bool>(), life < 0.66f) << boss.dump();
+    EXPECT_EQ(boss["oneThirdCrossed"].get<bool>(), life < 0.33f) << boss.dump();
+    EXPECT_FALSE(boss["dead"].get<bool>());
+}
+
+TEST_F(BossHeadless, AnOrdinaryLevelHasNoBoss) {
+    const eng::Json r = run({"--level", "4", "--seconds", "3"});
+    ASSERT_TRUE(r.contains("run"));
+    EXPECT_TRUE(r["run"]["boss"].is_null()) << r["run"].dump();
+}
+
+}  // namespace
+}  // namespace rs::testing
