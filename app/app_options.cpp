@@ -38,7 +38,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 std::string usageText() {
     return "usage: runestorm [--headless] [--seconds S] [--seed N] [--input FILE] [--record FILE]\n"
            "                 [--prefs PATH|:memory:] [--screenshot FILE@SECONDS]... [--report FILE|-]\n"
-           "                 [--screen WxH] [--data DIR] [--font FILE] [--autostart] [--level N] [--demo]\n"
+           "                 [--screen WxH] [--data DIR] [--font FILE] [--autostart] [--level N] [--hero N] [--demo]\n"
            "                 [--clock \"YYYY-MM-DD HH:MM:SS\"|now]\n"
            "See app/AUTOMATION.md.\n";
 }
@@ -126,6 +126,11 @@ OptionsResult parseAppOptions(const std::vector<std::string>& args) {
             if (!takeValue() || !parseU64(value, n) || n < 1 || n > 1000000)
                 return fail("--level needs a level number from 1, got '" + value + "'");
             o.level = int(n);
+        } else if (arg == "--hero") {
+            uint64_t n = 0;
+            if (!takeValue() || !parseU64(value, n) || n > 1000)
+                return fail("--hero needs a hero index from 0, got '" + value + "'");
+            o.hero = int(n);
         } else {
             return fail("unknown option '" + args[i] + "'");
         }

@@ -28,6 +28,7 @@ struct AppOptions {
     std::string fontPath;           // empty: the engine's default (WenQuanYi Micro Hei)
     bool autostart = false;         // the game starts a run once start-up is done
     std::optional<int> level;       // the level that run plays
+    std::optional<int> hero;        // the hero that plays, by its index in the hero table (from 0)
     bool demo = false;              // the engine's demo scene instead of the game
     // Local time at launch for every once-a-day rule; it then advances with
     // unscaled game time. Empty: fixed kDefaultHeadlessClock headless, the

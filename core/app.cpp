@@ -48,10 +48,10 @@ void App::onStart() {
         if (App* a = self.get()) a->StartInfiniteGame();
     });
     if (InputManagerNew* input = g->inputManager.get()) {
-        input->onTouchStartAction += [self](const eng::PointerEvent&, eng::Vec3) {
+        input->onTouchStartAction += [self](const InputManagerNew::PointerData&, eng::Vec3) {
             if (App* a = self.get()) a->ResumeGame();
         };
-        input->onTouchStopAction += [self](const eng::PointerEvent&, eng::Vec3) {
+        input->onTouchStopAction += [self](const InputManagerNew::PointerData&, eng::Vec3) {
             if (App* a = self.get()) a->PauseGame();
         };
     }

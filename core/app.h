@@ -8,7 +8,7 @@
 #include "core/game_manager.h"
 #include "progression/app_data.h"
 #include "core/standins/image.h"
-#include "core/standins/player_script.h"
+#include "player/player_script.h"
 #include "engine/render/camera.h"
 #include "engine/routine/task.h"
 #include "engine/scene/component.h"

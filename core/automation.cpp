@@ -4,10 +4,12 @@
 #include "core/float_variable.h"
 #include "core/game_event_base.h"
 #include "core/int_variable.h"
+#include "core/assets.h"
 #include "enemies/bosses/boss_report.h"
 #include "enemies/enemy_report.h"
 #include "enemies/hazards/hazard_report.h"
 #include "engine/assets/asset_db.h"
+#include "player/hero_report.h"
 #include "engine/scene/world.h"
 #include "map/map_report.h"
 #include "player/powerups/powerup_report.h"
@@ -26,6 +28,15 @@ bool setCurrentLevelForRun(const eng::AssetDb& db, int level) {
     if (!current) return false;
     current->Value = level;
     current->m_CurrentValue = level;
+    return true;
+}
+
+bool setCurrentHeroForRun(const eng::AssetDb& db, int hero) {
+    auto* current = db.get<IntVariable>("currentViking");
+    const Assets* table = db.get<Assets>("heroes");
+    if (!current || !table || hero < 0 || hero >= static_cast<int>(table->characters.size())) return false;
+    current->Value = hero;
+    current->m_CurrentValue = hero;
     return true;
 }
 
@@ -52,6 +63,7 @@ void fillRunReport(eng::Json& out, const eng::World& world, const eng::AssetDb& 
     fillMapReport(out);
     out["hazards"] = hazardReport(world);
     out["powerups"] = powerupReport(world, game ? game->powerUpManager.get() : nullptr);
+    out["hero"] = heroReport(world, player);
 }
 
 }  // namespace rs

@@ -20,6 +20,8 @@ RaiseResult raiseGameEventByName(const eng::AssetDb& db, std::string_view name, 
 
 // The level the next run plays. Not stored: a harness setting, not progress.
 bool setCurrentLevelForRun(const eng::AssetDb& db, int level);
+// The hero the next run plays (--hero); false without the value asset or for an index the table lacks.
+bool setCurrentHeroForRun(const eng::AssetDb& db, int hero);
 
 // Run flags, hero state, time scale, currencies, level and statistics;
 // upgrades and unlocked heroes; the hazards spawned.

@@ -7,7 +7,7 @@
 #include "core/app.h"
 #include "core/events.h"
 #include "core/saturate.h"
-#include "core/standins/sound_manager.h"
+#include "util/sound_manager.h"
 #include "progression/time_utils.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"

@@ -2,7 +2,7 @@
 
 #include "core/run_scene_setup.h"
 #include "progression/app_data.h"
-#include "core/standins/sound_manager.h"
+#include "util/sound_manager.h"
 #include "engine/assets/asset_db.h"
 #include "engine/audio/clip_library.h"
 #include "engine/render/camera.h"
@@ -12,6 +12,7 @@
 #include "enemies/enemy_scene.h"
 #include "map/map_scene.h"
 #include "map/parents.h"
+#include "player/hero_scene.h"
 #include "player/powerups/powerup_scene.h"
 
 namespace rs {
@@ -54,13 +55,9 @@ RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunScene
     s.events->Bind(db);
     Parents::Create(world, &root.transform());
 
-    eng::SceneObject& cameraObject = world.create("Main Camera", &root.transform());
-    cameraObject.setTag("MainCamera");
-    eng::Camera& camera = cameraObject.addComponent<eng::Camera>();
-    cameraObject.addComponent<CameraScript>();
-
-    addOn<SoundManager>(world, root, "SoundManager");
-    PlayerScript& player = addOn<PlayerScript>(world, root, "Player");
+    HeroScene hero = buildHeroScene(world, &root.transform(), options.clips, options.dataDir);
+    eng::Camera& camera = *hero.camera;
+    PlayerScript& player = *hero.player;
     MapScene map = buildMapScene(world, db, &root.transform(), config, data->currentLevel);
     map.map->camera = &camera;
     EnemyScene enemies = buildEnemyScene(world, db, &root.transform(), appData, data->currentLevel);
@@ -74,7 +71,7 @@ RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunScene
     upgrades.coinValue = config->balance.coinValueUprade;
     upgrades.onUIUpgradeRequest = s.events->onUIUpgradeRequest;
     upgrades.coins = appData->coins;
-    InputManagerNew& input = addOn<InputManagerNew>(world, root, "Input");
+    InputManagerNew& input = *hero.input;
 
     // GameManager before App: it must take the camera and reset before App resets through it.
     eng::SceneObject& gameObject = world.create("GameManager", &root.transform());

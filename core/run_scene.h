@@ -2,6 +2,8 @@
 // Builds the run's scene objects: the event registry, the camera, the run
 // controller (App, GameManager, GameTimeManager, music) and the managers it
 // drives, wired to the loaded assets.
+#include <string>
+
 #include "core/app.h"
 #include "core/events.h"
 #include "core/game_manager.h"
@@ -17,7 +19,8 @@ class World;
 namespace rs {
 
 struct RunSceneOptions {
-    const eng::ClipLibrary* clips = nullptr;  // music; none in tests
+    const eng::ClipLibrary* clips = nullptr;  // music and effects; none in tests
+    std::string dataDir;                      // the hero's templates and tuning; empty: whatever the world has
 };
 
 struct RunScene {

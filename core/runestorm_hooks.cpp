@@ -35,8 +35,11 @@ void setup(Session& s, runestorm::AppContext& ctx) {
     if (!installHazards(world, ctx.dataDir)) eng::Log::error("runestorm: the hazard content is incomplete");
     if (ctx.options.level && !setCurrentLevelForRun(*db, *ctx.options.level))
         eng::Log::error("runestorm: no currentLevel value asset for --level");
+    if (ctx.options.hero && !setCurrentHeroForRun(*db, *ctx.options.hero))
+        eng::Log::error("runestorm: --hero " + std::to_string(*ctx.options.hero) + " is not in the hero table");
     RunSceneOptions options;
     options.clips = &ctx.clips;
+    options.dataDir = ctx.dataDir;
     RunScene scene = buildRunScene(world, *db, options);
     // Each enemy death, with the enemy's kind (the name of its template).
     if (NewEnemyManager* em = scene.game ? scene.game->enemyManager.get() : nullptr)

@@ -1,4 +1,4 @@
 #pragma once
 // Sounds and vibrations the enemies ask for.
-#include "core/standins/sound_manager.h"
-#include "core/standins/vibration_manager.h"
+#include "util/sound_manager.h"
+#include "util/vibration_manager.h"

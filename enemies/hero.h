@@ -1,3 +1,3 @@
 #pragma once
 // The hero, as the enemies see it: its position and whether it is dead.
-#include "core/standins/player_script.h"
+#include "player/player_script.h"

@@ -139,6 +139,7 @@ void CMapManager::stack(Background& tile, float viewBottom) {
         tile.transform().setPosition({0, viewBottom, 0});
     }
     backgrounds.emplace_back(&tile);
+    pool_.reserve(backgrounds.size() + pool_.size());  // room to park every tile there is: recycling never allocates
 }
 
 void CMapManager::recycle(Background& tile) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/float_variable.h"
-#include "core/standins/sound_manager.h"
+#include "util/sound_manager.h"
 #include "enemies/bosses/animator_event_dispatcher.h"
 #include "enemies/new_enemy_manager.h"
 #include "enemies/run_links.h"

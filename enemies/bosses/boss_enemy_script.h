@@ -48,7 +48,7 @@ public:
     static constexpr float kDeathShakeTime = 0.1f;
     static constexpr float kDeathShakeStrength = 0.1f;
     static constexpr float kMovingEpsilonSqr = 1e-10f;
-    static constexpr float kRestSnap = 1e-3f;             // units from the resting point that count as on it
+    static constexpr float kRestSnap = 0.02f;             // units (2 pixels) from the resting point that count as on it
     static constexpr int kPhaseCount = 3;                // phase 1, phase 1, phase 2
     // Shared attack patterns.
     static constexpr float kSweptFanStep = 0.05f;       // seconds between the shots of a swept fan

@@ -22,6 +22,9 @@ void fillBossReport(eng::Json& run, const eng::World& world) {
     b["oneThirdCrossed"] = boss->oneThirdCrossed;
     b["resting"] = !boss->IsMoving();
     b["dead"] = boss->isDead;
+    const eng::Vec3 at = boss->transform().position();
+    b["position"] = eng::Json::array({at.x, at.y});
+    b["restingPoint"] = eng::Json::array({boss->walkToPos.x, boss->walkToPos.y});
     run["boss"] = std::move(b);
 }
 

@@ -1,6 +1,6 @@
 #include "enemies/bosses/yeti_script.h"
 
-#include "core/standins/vibration_manager.h"
+#include "util/vibration_manager.h"
 #include "enemies/bosses/boss_fields.h"
 #include "enemies/new_enemy_manager.h"
 #include "enemies/shooting_enemy.h"

@@ -3,8 +3,8 @@
 // enemy a hazard belongs to, the run's revive notice, the camera shake and
 // the sound effects. Every piece may be missing (tests, the menu); a hazard
 // then skips what needed it.
-#include "core/standins/player_script.h"
-#include "core/standins/sound_manager.h"
+#include "player/player_script.h"
+#include "util/sound_manager.h"
 #include "enemies/enemy_script.h"
 #include "engine/core/signal.h"
 

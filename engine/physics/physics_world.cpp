@@ -39,6 +39,12 @@ void PhysicsWorld::addCollider(Collider2D& c) {
     } else {
         slot = static_cast<uint32_t>(proxies_.size());
         proxies_.emplace_back();
+        // Grow the bookkeeping with the slots, here where making a collider allocates
+        // anyway, so pooled colliders switching on and off never allocate in a step.
+        // A slot is free at most once; a sweep entry of a removed collider lives
+        // until the next step, beside at most one for the slot's new user.
+        freeSlots_.reserve(proxies_.capacity());
+        sweep_.reserve(2 * proxies_.capacity());
     }
     c.slot_.index = static_cast<int32_t>(slot);
     ColliderProxy& p = proxies_[slot];

@@ -150,6 +150,7 @@ void ParticleSystem::onStart() {
 }
 
 void ParticleSystem::onEnable() {
+    ensurePool();  // here too: a pooled effect made and parked at once is never started before its first use
     if (started() && main.playOnAwake) play(false);
 }
 

@@ -13,7 +13,13 @@ using detail::kNoTween;
 using detail::SlotState;
 using detail::TweenKind;
 
-TweenManager::TweenManager(World& world) : world_(world) {}
+TweenManager::TweenManager(World& world) : world_(world) {
+    // Ready slots, so the first busy moments of a scene do not allocate.
+    for (uint32_t i = 0; i < kPrewarmedSlots; ++i) records_.emplace_back().items.reserve(kReservedSequenceItems);
+    free_.reserve(kPrewarmedSlots);
+    order_.reserve(kPrewarmedSlots);
+    for (uint32_t i = kPrewarmedSlots; i-- > 0;) free_.push_back(i);  // slot 0 is used first
+}
 TweenManager::~TweenManager() = default;
 
 // ---------------------------------------------------------------- pool
@@ -26,6 +32,9 @@ uint32_t TweenManager::allocate(TweenKind kind) {
     } else {
         i = static_cast<uint32_t>(records_.size());
         records_.emplace_back().items.reserve(kReservedSequenceItems);
+        // Room for every slot in the free list and the play order, so killing and reusing never allocates.
+        free_.reserve(records_.size());
+        order_.reserve(records_.size());
     }
     Record& r = rec(i);
     // A clean record, keeping the slot's generation and its buffers' capacity.

@@ -117,6 +117,7 @@ private:
     // Every new slot can hold a short sequence: a slot that served a plain
     // tween and later becomes a sequence then needs no allocation.
     static constexpr size_t kReservedSequenceItems = 4;
+    static constexpr uint32_t kPrewarmedSlots = 256;  // slots made with the manager
 
     World& world_;
     std::deque<Record> records_;  // a deque: references stay valid while callbacks create tweens

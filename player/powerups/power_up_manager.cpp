@@ -9,7 +9,7 @@
 #include "core/int_variable.h"
 #include "core/level_definition.h"
 #include "core/object_events.h"
-#include "core/standins/sound_manager.h"
+#include "util/sound_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/services/log.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/standins/sound_manager.h"
+#include "util/sound_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/scene_object.h"

@@ -54,6 +54,7 @@ struct RunFixture : ::testing::Test {
 
     RunFixture() {
         options.clips = &musicClips();
+        options.dataDir = dataDir();
         boot();
     }
 

@@ -120,7 +120,7 @@ TEST_F(Drops, RunCoinsReachTheBalanceOnlyThroughTheCollectEvent) {
 
 TEST_F(Run, HeroChangeSetsUpTheHeroAndStoresTheIndex) {
     events().onCharacterChangeRequest->Raise(3);
-    EXPECT_EQ(game().player->skinId, 3);
+    EXPECT_EQ(game().player->currentSkin(), 3);
     EXPECT_EQ(value("currentViking").Value, 3);
     eng::LogCapture capture;
     events().onCharacterChangeRequest->Raise(10);  // the table has 10 heroes

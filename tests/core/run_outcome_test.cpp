@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "core/app.h"
-#include "core/standins/sound_manager.h"
+#include "player/camera_script.h"
+#include "player/drag_input_receiver.h"
+#include "util/sound_manager.h"
 #include "tests/core/run_test_support.h"
 
 namespace rs::testing {
@@ -53,11 +55,11 @@ TEST_F(Run, CompletionStepsInOrder) {
     EXPECT_FALSE(game().player->isStarted);
     EXPECT_EQ(value("currentLevel").Value, 4);
     EXPECT_EQ(log.count("onLevelCompletedPlayerStoppedShooting"), 1);
-    EXPECT_EQ(SoundManager::Instance->played.back(), SFXType::VictorySound);
+    EXPECT_EQ(SoundManager::Instance->lastRequest, SFXType::VictorySound);
     tw.advance(3);
     ASSERT_EQ(log.count("onLevelCompleted"), 1);
-    EXPECT_TRUE(game().player->isFinished);
-    EXPECT_FALSE(game().camera->zoomedIn);
+    EXPECT_TRUE(game().player->inputReceiver->isDisabled) << "steering off after a completed level";
+    EXPECT_EQ(game().camera->targetZoom(), CameraScript::kZoomedOut);
     // Resume signal, then the win counting, then the mission feed.
     std::vector<std::string> tail(log.names.end() - 3, log.names.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"onLevelCompleted", "onPauseEnd", "levelFinished"}));

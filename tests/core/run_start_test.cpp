@@ -1,5 +1,6 @@
 #include "core/app.h"
-#include "core/standins/sound_manager.h"
+#include "player/camera_script.h"
+#include "util/sound_manager.h"
 #include "engine/math/mathf.h"
 #include "tests/core/run_test_support.h"
 
@@ -67,10 +68,10 @@ TEST_F(Run, TheStartDrivesTheManagersAndCountsAPlay) {
     EXPECT_TRUE(game().enemyManager->isSpawning);
     EXPECT_TRUE(game().mapEntityManager->isSpawning);
     EXPECT_TRUE(game().player->isStarted);
-    EXPECT_TRUE(game().camera->zoomedIn);
+    EXPECT_EQ(game().camera->targetZoom(), CameraScript::kZoomedIn);
     EXPECT_EQ(asset<GameTuneData>("gameTune").playsLeftToUpdateLevelBalance, 4);
     ASSERT_NE(SoundManager::Instance.get(), nullptr);
-    EXPECT_EQ(SoundManager::Instance->played.back(), SFXType::StartSound);
+    EXPECT_EQ(SoundManager::Instance->lastRequest, SFXType::StartSound);
 }
 
 TEST_F(Run, NoFingerForOneAndAHalfSecondsSlowsTheRunDown) {

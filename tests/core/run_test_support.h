@@ -32,6 +32,8 @@ struct Run : RunFixture {
     EventLog log;
 
     IntVariable& value(const std::string& name) { return asset<IntVariable>(name); }
+    // The hero neither shoots nor dies: for tests about what comes down the map.
+    void heroStandsAside() { game().player->setEnabled(false); }
     void holdFinger() {
         tw.touchDown(0, {0.5f, 0.5f});
         tw.frame();

@@ -44,7 +44,8 @@ struct BossHeadless : ::testing::Test {
 };
 
 TEST_F(BossHeadless, ABossLevelReportsItsBossPhasesAndThresholds) {
-    const eng::Json r = run({"--level", "5", "--seconds", "20"});
+    // Long enough for three phases; short of the hero, who stands still, falling to the boss.
+    const eng::Json r = run({"--level", "5", "--seconds", "8"});
     ASSERT_TRUE(r.contains("run"));
     const eng::Json& boss = r["run"]["boss"];
     ASSERT_TRUE(boss.is_object()) << r["run"].dump();

@@ -39,6 +39,7 @@ struct BossLevel : BossRun {
 TEST_F(BossLevel, TheBossWalksInFromTheSpawnLineToItsRestingPoint) {
     BossEnemyScript* boss = play("AxeTroll");
     ASSERT_TRUE(boss);
+    game().player->setEnabled(false);  // its shots would end the fight before the walk is watched
     EXPECT_NEAR(boss->transform().position().x, 0, 1e-4f);
     EXPECT_GT(boss->transform().position().y, 9.9f);
     const eng::Vec3 rest = director().bossPositionParent->transform().position();

@@ -56,6 +56,7 @@ struct BossRun : RunFixture {
         EXPECT_TRUE(installHazards(world(), dataDir()));
         PlayerScript& hero = *game().player;
         hero.deathAllowedFuncs.push_back([](PlayerScript&) { return false; });
+        tw.advance(PlayerScript::kResetSeconds);  // the hero's glide back to its start would undo a placing
         placeHero({0, kHeroY});
     }
     eng::World& world() { return tw.world(); }

@@ -39,6 +39,9 @@ struct Kinds : ::testing::Test {
     eng::SceneObject& shot = makeShotTemplate();
     PlayerScript& hero = world.create("Hero").addComponent<PlayerScript>();
 
+    // The hero's start returns it to where it was created: let it pass before a case places it.
+    Kinds() { tw.frame(); }
+
     // Active itself under an inactive holder, as templates are: copies come alive.
     eng::SceneObject& makeShotTemplate() {
         eng::SceneObject& holder = world.create("Templates");

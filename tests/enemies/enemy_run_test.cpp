@@ -8,6 +8,7 @@
 #include "enemies/new_enemy_manager.h"
 #include "enemies/shooting_enemy.h"
 #include "enemies/telegraphed_enemy.h"
+#include "engine/physics/collider2d.h"
 #include "engine/scene/template_library.h"
 #include "engine/testing/allocation_counter.h"
 #include "tests/core/run_test_support.h"
@@ -35,21 +36,18 @@ TEST_F(EnemyRun, HealthIsTheKindsShareOfTheLevelsBaseHealthTimesTheTuning) {
         int level;
         const char* kind;
         float lifeMul;
-        float health;
+        float baseHealth;  // the level's
     };
     const Case cases[] = {
-        {1, "Draugr", 1, 2 * 1.0f},      // level 1: base health 2
-        {1, "Barbarian", 1, 2 * 1.2f},
-        {13, "Dvergar", 1, 5 * 2.2f},    // level 13: base health 5
-        {13, "Bug", 2, 5 * 0.5f * 2},
-        {40, "Harri", 0.5f, 28 * 1.6f * 0.5f},
+        {1, "Draugr", 1, 2}, {1, "Barbarian", 1, 2}, {13, "Dvergar", 1, 5}, {13, "Bug", 2, 5}, {40, "Harri", 0.5f, 28},
     };
     GameTuneData& tune = asset<GameTuneData>("gameTune");
     for (const Case& c : cases) {
         playLevel(c.level);
         tune.enemyLifePointsMul = c.lifeMul;
         EnemyScript& e = spawn(c.kind);
-        EXPECT_FLOAT_EQ(e.maxHealth, c.health) << c.kind << " on level " << c.level;
+        EXPECT_GT(e.baseHealthRatio, 1) << c.kind << ": a kind's share is authored in shots, not in base healths";
+        EXPECT_FLOAT_EQ(e.maxHealth, c.baseHealth * e.baseHealthRatio * c.lifeMul) << c.kind << " on level " << c.level;
         EXPECT_FLOAT_EQ(e.health, e.maxHealth) << "full from the start";
     }
     tune.enemyLifePointsMul = 1;
@@ -61,12 +59,13 @@ TEST_F(EnemyRun, InTheInfiniteModeEachEnemyKeepsTheHealthOfItsWave) {
     ASSERT_NE(formula, nullptr);
     director().wavesDone = 0;
     EnemyScript& early = spawn("Draugr");
-    EXPECT_FLOAT_EQ(early.maxHealth, formula->GetValueAccumulative(1));
+    const float ratio = early.baseHealthRatio;
+    EXPECT_FLOAT_EQ(early.maxHealth, ratio * formula->GetValueAccumulative(1));
     director().wavesDone = 7;
     EnemyScript& late = spawn("Draugr");
-    EXPECT_FLOAT_EQ(late.maxHealth, formula->GetValueAccumulative(8));
+    EXPECT_FLOAT_EQ(late.maxHealth, ratio * formula->GetValueAccumulative(8));
     EXPECT_GT(late.maxHealth, early.maxHealth) << "the infinite mode grows harder wave by wave";
-    EXPECT_FLOAT_EQ(early.maxHealth, formula->GetValueAccumulative(1)) << "created with its wave's health";
+    EXPECT_FLOAT_EQ(early.maxHealth, ratio * formula->GetValueAccumulative(1)) << "created with its wave's health";
 }
 
 TEST_F(EnemyRun, KillingWhatComesWinsTheLevelWithRunCoinsAndAKillForEachDeath) {
@@ -100,6 +99,8 @@ TEST_F(EnemyRun, KillingWhatComesWinsTheLevelWithRunCoinsAndAKillForEachDeath) {
 TEST_F(EnemyRun, SteadyFramesOfAFieldOfEnemiesAllocateNothing) {
     if (!eng::testing::allocationCountingAvailable()) GTEST_SKIP() << "no allocation counting in this build";
     playLevel(8);
+    // Out of the enemies' reach: a death slows time down, a blocked one is logged.
+    game().player->sceneObject().getComponentInChildren<eng::Collider2D>()->setEnabled(false);
     holdFinger();
     start();
     director().StopSpawn();  // creating an enemy allocates; this is about the frames in between

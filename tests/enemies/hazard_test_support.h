@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/standins/player_script.h"
-#include "core/standins/sound_manager.h"
+#include "player/player_script.h"
+#include "util/sound_manager.h"
 #include "enemies/hazards/hazard_links.h"
 #include "enemies/hazards/hazard_templates.h"
 #include "engine/physics/circle_collider2d.h"
@@ -113,7 +113,7 @@ struct HazardScene {
         return w.instantiate(*tmpl, eng::Vec3(at, 0), eng::Quat::identity());
     }
 
-    int soundCount(SFXType t) const { return int(std::count(sounds->played.begin(), sounds->played.end(), t)); }
+    int soundCount(SFXType t) const { return sounds->requests[static_cast<size_t>(t)]; }
 
     // Frames until `done` holds, at most `limit`; the frame count, or -1.
     template <class F>

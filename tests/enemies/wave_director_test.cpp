@@ -272,9 +272,11 @@ TEST_F(BossFight, TheBossDeathKillsEveryMinionAndThenTheLevelIsWon) {
     EXPECT_TRUE(director->aliveEnemies.empty());
     EXPECT_TRUE(game->isGameCompleted);
     // A minion that arrives during the pause is caught by the second pass.
-    EnemyScript* late = director->SpawnNormalEnemy(grunt, 1, 4);
+    const eng::Ref<EnemyScript> late(director->SpawnNormalEnemy(grunt, 1, 4));
+    ASSERT_TRUE(late);
     tw.advance(1.2f);
-    EXPECT_TRUE(late->isDead);
+    EXPECT_EQ(deaths, 5);
+    EXPECT_TRUE(!late || late->isDead) << "dead, or already removed";
 }
 
 TEST_F(BossFight, TheHammerTakesHalfABossAndAllOfAnEnemy) {

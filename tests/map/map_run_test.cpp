@@ -95,6 +95,7 @@ TEST_F(MapRun, DeathStopsTheGroundAndReviveRunsItAgain) {
 TEST_F(MapRun, BarrelsComeOnTheirTimerRideTheGroundAndLeaveAtTheExit) {
     value("currentLevel").SetValue(3);  // barrels every 8 to 14 s
     relaunch();
+    heroStandsAside();
     holdFinger();
     start();
     MapEntityManager& entities = *game().mapEntityManager;
@@ -113,6 +114,7 @@ TEST_F(MapRun, BarrelsComeOnTheirTimerRideTheGroundAndLeaveAtTheExit) {
 }
 
 TEST_F(MapRun, ABrokenChestPaysTheChestDropAndAnUnopenedOneNothing) {
+    heroStandsAside();
     holdFinger();
     start();
     tw.advance(1);

@@ -1,7 +1,7 @@
 // Flying reward icons: how many fly, where they go, and the counters they hit.
 #include <algorithm>
 
-#include "core/standins/sound_manager.h"
+#include "util/sound_manager.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -26,8 +26,7 @@ struct Icons : PowerupRun {
     }
     int flying() { return waves.transform().childCount(); }
     int sounds(SFXType t) {
-        const auto& played = SoundManager::Instance->played;
-        return static_cast<int>(std::count(played.begin(), played.end(), t));
+        return SoundManager::Instance->requests[static_cast<size_t>(t)];
     }
     void landAll() {
         tw.advance(2);

@@ -1,0 +1,55 @@
+#pragma once
+// Steers the hero by relative drag: the hero moves by the finger's
+// displacement since the touch began (it never jumps to the finger),
+// smoothed, and clamped to the visible area less a side margin. Hazards can
+// slow it down for a while.
+#include "engine/math/vec.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "player/input_manager_new.h"
+
+namespace rs {
+
+class BoundsRect;
+
+class DragInputReceiver : public eng::ComponentT<DragInputReceiver> {
+public:
+    static constexpr float kReferenceFps = 60;  // dragLeprSpeed is a share per 1/60 s
+
+    eng::Ref<InputManagerNew> inputManager;  // found in the scene when created
+    bool isDragging = false;
+    eng::Vec3 dragStartPointerPos;
+    eng::Vec3 dragCurrPointerPos;
+    eng::Vec3 dragPointerDiff;
+    eng::Vec3 dragStartObjPos;
+    eng::Vec3 dragTargetObjPos;
+    float dragLeprSpeed = 0.1f;
+    eng::Ref<BoundsRect> cameraBounds;  // the visible area, kept in step by the camera
+    float offset = 1;                   // world units kept from each side edge
+    bool isDisabled = false;
+    float maxSlowdownDragSpeedMul = 0.1f;
+    float currentDragSpeedMul = 1;
+
+    float slowdownTimeLeft() const { return slowdownTimeLeft_; }
+
+    void OnTouchStart(const InputManagerNew::PointerData& pointer, eng::Vec3 worldPos);
+    void OnDrag(const InputManagerNew::PointerData& pointer, eng::Vec3 worldPos);
+    void OnTouchStop(const InputManagerNew::PointerData& pointer, eng::Vec3 worldPos);
+    void StopDrag() { isDragging = false; }
+    // Keeps the longer of the running slowdown and `time`.
+    void SlowdownTime(float time);
+    void ResetState();
+    void SetTargetPos(eng::Vec3 position) { dragTargetObjPos = position; }
+
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onUpdate() override;
+
+private:
+    float slowdownTimeLeft_ = 0;
+    using Id = eng::Signal<const InputManagerNew::PointerData&, eng::Vec3>::Id;
+    Id startId_ = 0, dragId_ = 0, stopId_ = 0;
+};
+
+}  // namespace rs
