@@ -15,6 +15,13 @@ struct Steering : HeroWorld {
         in.onTouchStopAction += [this](const InputManagerNew::PointerData&, eng::Vec3) { ++stops; };
         in.onDragAction += [this](const InputManagerNew::PointerData&, eng::Vec3) { ++drags; };
     }
+    // The world goes after this fixture's counters: a touch it ends on the way out must not reach them.
+    ~Steering() override {
+        InputManagerNew& in = *hero.input;
+        in.onTouchStartAction.clear();
+        in.onTouchStopAction.clear();
+        in.onDragAction.clear();
+    }
     void down(int id, eng::Vec2 at) {
         tw.touchDown(id, at);
         tw.frame();

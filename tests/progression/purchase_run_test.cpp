@@ -111,6 +111,18 @@ TEST(ShopHeadless, AScriptedPurchaseChangesTheNextRunsWeaponValuesThroughTheStor
     }
     EXPECT_EQ(next["coins"], bought["coins"]);
     EXPECT_EQ(next["unlockedHeroes"], eng::Json::array({"Bjorn"}));
+
+    // The weapon reads it: a held finger fires more often than on a fresh store.
+    const std::string hold = (dir / "hold.txt").string();
+    std::ofstream(hold) << "0.05 down 0.5 0.8\n";
+    const std::vector<std::string> play = {"--autostart", "--seconds", "4", "--input", hold, "--prefs"};
+    std::vector<std::string> fresh = play, stored = play;
+    fresh.push_back(":memory:");
+    stored.push_back(prefs);
+    const int shotsBefore = headless(fresh)["hero"]["shotsFired"]["MainWeapon"];
+    const int shotsAfter = headless(stored)["hero"]["shotsFired"]["MainWeapon"];
+    EXPECT_GT(shotsBefore, 10);
+    EXPECT_GT(shotsAfter, shotsBefore);
     fs::remove_all(dir);
 }
 
