@@ -1,14 +1,7 @@
 #include "enemies/bosses/boss_animators.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <optional>
-#include <vector>
-
-#include "engine/anim/animator_controller.h"
+#include "enemies/animator_files.h"
 #include "engine/anim/animator_library.h"
-#include "engine/services/json.h"
-#include "engine/services/log.h"
 
 namespace rs {
 namespace {
@@ -27,30 +20,7 @@ bool loadBossAnimators(const std::string& dir) {
     static bool ok = false;
     if (loaded == dir) return ok;
     loaded = dir;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path& p = it->path();
-        if (p.extension() == ".json" && p.stem().string().starts_with(kPrefix)) files.push_back(p);
-    }
-    if (ec) {
-        eng::Log::error("Boss animators: cannot list " + dir + ": " + ec.message());
-        return ok = false;
-    }
-    std::sort(files.begin(), files.end());
-    ok = !files.empty();
-    for (const fs::path& file : files) {
-        std::string error;
-        std::optional<eng::Json> json = eng::readJsonFile(file.string(), &error);
-        auto controller = json ? eng::AnimatorController::fromJson(*json, &error) : nullptr;
-        if (!controller) {
-            eng::Log::error("Boss animators: " + file.string() + ": " + error);
-            ok = false;
-            continue;
-        }
-        bossAnimators().add(file.stem().string(), controller);
-    }
+    ok = loadPrefixedAnimators(bossAnimators(), dir, kPrefix, "Boss animators");
     return ok;
 }
 
