@@ -1,18 +1,52 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/anim/animator_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/clone_map.h"
+#include "engine/scene/frame_profiler.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template_library.h"
 #include "engine/services/random.h"
 #include "engine/tween/tween_manager.h"
 
 namespace eng {
+namespace {
+
+// Splits a frame into consecutive laps; inert without a profiler.
+class FrameLaps {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit FrameLaps(FrameProfiler* p) : p_(p) {
+        if (p_) start_ = last_ = Clock::now();
+    }
+    void lap(FrameProfiler::Phase phase) {
+        if (!p_) return;
+        const Clock::time_point now = Clock::now();
+        p_->nanos[phase] += nanos(now - last_);
+        last_ = now;
+    }
+    void finish(int physicsSteps) {
+        if (!p_) return;
+        p_->frameNanos += nanos(last_ - start_);
+        ++p_->frames;
+        p_->physicsSteps += static_cast<uint64_t>(physicsSteps);
+    }
+
+private:
+    static uint64_t nanos(Clock::duration d) {
+        return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
+    }
+    FrameProfiler* p_;
+    Clock::time_point start_{}, last_{};
+};
+
+}  // namespace
 
 World::World(WorldConfig config) : config_(config) {
     time_.fixedDeltaTime = config.fixedDeltaTime;
@@ -367,6 +401,7 @@ void World::processDestroys() {
 // ---------------------------------------------------------------- frame
 
 void World::frame(float realDelta) {
+    FrameLaps laps(profiler_);
     Time& t = time_;
     float u = realDelta < 0 ? 0 : (realDelta > t.maximumDeltaTime ? t.maximumDeltaTime : realDelta);
     t.unscaledDeltaTime = u;
@@ -377,8 +412,11 @@ void World::frame(float realDelta) {
     ++t.frameCount;
 
     scenes_->update();
+    laps.lap(FrameProfiler::Scenes);
     input_->beginFrame();
+    laps.lap(FrameProfiler::Input);
     flushStarts();
+    laps.lap(FrameProfiler::Starts);
 
     int steps = steps_.advance(t.deltaTime, t.fixedDeltaTime, t.maxStepsPerFrame);
     t.physicsStepsThisFrame = steps;
@@ -386,21 +424,32 @@ void World::frame(float realDelta) {
         t.deltaTime = t.fixedDeltaTime;
         t.inPhysicsStep = true;
         flushStarts();
+        laps.lap(FrameProfiler::Starts);
         runHook(kHookPhysicsStep);
+        laps.lap(FrameProfiler::StepHooks);
         routines_->resumePhysicsStep();
+        laps.lap(FrameProfiler::StepRoutines);
         physics_->step(t.fixedDeltaTime);
         t.fixedTime += t.fixedDeltaTime;
         t.inPhysicsStep = false;
+        laps.lap(FrameProfiler::Physics);
     }
     t.deltaTime = t.frameDeltaTime;
 
     flushStarts();
+    laps.lap(FrameProfiler::Starts);
     runHook(kHookUpdate);
+    laps.lap(FrameProfiler::Update);
     routines_->resumeFramePass(t);
+    laps.lap(FrameProfiler::Routines);
     tweens_->update(t.deltaTime, t.unscaledDeltaTime);
+    laps.lap(FrameProfiler::Tweens);
     animators_->update(t.deltaTime, t.unscaledDeltaTime);
+    laps.lap(FrameProfiler::Animators);
     runHook(kHookLateUpdate);
+    laps.lap(FrameProfiler::LateUpdate);
     routines_->resumeEndOfFrame();
+    laps.lap(FrameProfiler::EndOfFrame);
 
     for (auto& d : delayed_) {
         if (d.frame < t.frameCount) d.remaining -= d.unscaled ? t.unscaledDeltaTime : t.deltaTime;
@@ -410,6 +459,8 @@ void World::frame(float realDelta) {
     std::erase_if(delayed_, [](const DelayedDestroy& d) { return d.remaining <= 0 || !d.obj; });
     processDestroys();
     scenes_->finishUnloads();
+    laps.lap(FrameProfiler::Destroy);
+    laps.finish(steps);
 }
 
 }  // namespace eng

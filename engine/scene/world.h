@@ -25,6 +25,7 @@ class AssetDb;
 class Prefs;
 class Clock;
 struct RandomStreams;
+struct FrameProfiler;
 
 struct WorldConfig {
     float fixedDeltaTime = 0.02f;
@@ -98,6 +99,9 @@ public:
     void setClock(Clock* c) { clock_ = c; }
     AssetDb* assets() const { return assets_; }
     void setAssets(AssetDb* a) { assets_ = a; }
+    // Per-phase wall time of each frame is added to `p` while it is set; null stops it.
+    FrameProfiler* frameProfiler() const { return profiler_; }
+    void setFrameProfiler(FrameProfiler* p) { profiler_ = p; }
 
     // Runs pending onStart hooks (creation order). Called by the frame loop;
     // exposed for hosts that build a scene outside a frame.
@@ -162,6 +166,7 @@ private:
     Prefs* prefs_ = nullptr;
     Clock* clock_ = nullptr;
     AssetDb* assets_ = nullptr;
+    FrameProfiler* profiler_ = nullptr;
 };
 
 }  // namespace eng
