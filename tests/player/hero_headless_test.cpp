@@ -1,0 +1,64 @@
+// The hero through the executable: a scripted drag moves it by the drag and
+// no further than the bounds, and the main weapon fires at its period.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/app_runner.h"
+#include "core/runestorm_hooks.h"
+#include "engine/services/json.h"
+#include "engine/services/log.h"
+
+namespace rs::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kViewWidth = 7.2f;  // world units across the screen
+constexpr float kSideLimit = 2.6f;  // half the view less the hero's side margin
+
+eng::Json heroAfter(const std::string& script, double seconds) {
+    const fs::path file = fs::temp_directory_path() / "rs_hero_headless.txt";
+    std::ofstream(file) << script;
+    eng::LogCapture quiet;
+    std::ostringstream out, err;
+    const int code = runestorm::runMain({"--headless", "--autostart", "--prefs", ":memory:", "--input", file.string(),
+                                         "--seconds", std::to_string(seconds), "--report", "-"},
+                                        runestormHooks(), out, err);
+    fs::remove(file);
+    EXPECT_EQ(code, 0) << err.str();
+    const auto report = eng::parseJson(out.str());
+    return report ? (*report)["run"]["hero"] : eng::Json();
+}
+
+TEST(HeroHeadless, ADragMovesTheHeroByItsLengthUpToTheBounds) {
+    struct Case {
+        float toX;  // where the finger goes from the middle
+        float heroX;
+    };
+    const Case cases[] = {{0.6f, 0.1f * kViewWidth}, {0.35f, -0.15f * kViewWidth}, {0.99f, kSideLimit},
+                          {0.01f, -kSideLimit}};
+    for (const Case& c : cases) {
+        std::ostringstream s;
+        s << "1.0 down 0.5 0.8\n1.5 move " << c.toX << " 0.8\n";
+        const eng::Json hero = heroAfter(s.str(), 4);
+        ASSERT_TRUE(hero.is_object());
+        EXPECT_NEAR(hero["position"][0].get<float>(), c.heroX, 1e-3f) << "finger to " << c.toX;
+    }
+}
+
+TEST(HeroHeadless, TheMainWeaponFiresEveryTenPhysicsSteps) {
+    // Its level-1 period is 0.18 s: the first whole number of 0.02 s steps beyond it is ten.
+    const std::string hold = "0.5 down 0.5 0.8\n";
+    const int early = heroAfter(hold, 2)["shotsFired"]["MainWeapon"];
+    const int late = heroAfter(hold, 4)["shotsFired"]["MainWeapon"];
+    EXPECT_GT(early, 0);
+    EXPECT_EQ(late - early, 10) << "two seconds at full speed";
+}
+
+}  // namespace
+}  // namespace rs::testing
