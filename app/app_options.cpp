@@ -38,8 +38,8 @@ bool parseSize(const std::string& s, int& w, int& h) {
 std::string usageText() {
     return "usage: runestorm [--headless] [--seconds S] [--seed N] [--input FILE] [--record FILE]\n"
            "                 [--prefs PATH|:memory:] [--screenshot FILE@SECONDS]... [--report FILE|-]\n"
-           "                 [--screen WxH] [--data DIR] [--font FILE] [--autostart] [--level N] [--hero N] [--demo]\n"
-           "                 [--clock \"YYYY-MM-DD HH:MM:SS\"|now]\n"
+           "                 [--screen WxH] [--data DIR] [--font FILE] [--autostart] [--autoplay] [--level N]\n"
+           "                 [--hero N] [--demo] [--clock \"YYYY-MM-DD HH:MM:SS\"|now]\n"
            "See app/AUTOMATION.md.\n";
 }
 
@@ -117,6 +117,9 @@ OptionsResult parseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--autostart") {
             if (!flag()) return fail("--autostart takes no value");
             o.autostart = true;
+        } else if (arg == "--autoplay") {
+            if (!flag()) return fail("--autoplay takes no value");
+            o.autoplay = true;
         } else if (arg == "--clock") {
             if (!takeValue() || (value != "now" && !eng::LocalDateTime::parse(value)))
                 return fail("--clock needs \"YYYY-MM-DD HH:MM:SS\" or now, got '" + value + "'");

@@ -11,6 +11,7 @@
 #include "engine/assets/asset_db.h"
 #include "engine/scene/world.h"
 #include "engine/services/log.h"
+#include "player/autoplay.h"
 
 namespace rs {
 namespace {
@@ -48,12 +49,18 @@ void setup(Session& s, runestorm::AppContext& ctx) {
         };
     bool* quit = &ctx.quitRequested;
     if (scene.app) scene.app->quitHandler = [quit] { *quit = true; };
-    if (ctx.options.autostart && scene.root) world.create("AutoStart", &scene.root->transform()).addComponent<AutoStart>();
+    // Autoplay plays the runs, so a run starts by itself.
+    if ((ctx.options.autostart || ctx.options.autoplay) && scene.root)
+        world.create("AutoStart", &scene.root->transform()).addComponent<AutoStart>();
+    if (ctx.options.autoplay && scene.root)
+        world.create("Autoplay", &scene.root->transform()).addComponent<Autoplay>().seed(ctx.options.seed);
 }
 
 void report(runestorm::AppContext& ctx, eng::Json& out) {
     eng::Json run = eng::Json::object();
     if (const eng::AssetDb* db = ctx.world.assets()) fillRunReport(run, ctx.world, *db);
+    if (const Autoplay* bot = ctx.options.autoplay ? ctx.world.findFirst<Autoplay>(true) : nullptr)
+        run["autoplay"] = bot->report();
     out["run"] = std::move(run);
 }
 

@@ -36,6 +36,8 @@ TEST(app_Options, DefaultsAndEveryOption) {
     EXPECT_EQ(parseAppOptions({"--headless"}).options.runSeconds(), 10) << "ten seconds headless by default";
     EXPECT_EQ(parseAppOptions({"--record", "r.txt"}).options.recordPath, "r.txt");
     EXPECT_TRUE(parseAppOptions({"--demo"}).options.demo);
+    EXPECT_TRUE(parseAppOptions({"--autoplay"}).options.autoplay);
+    EXPECT_NE(usageText().find("[--autoplay]"), std::string::npos);
 }
 
 TEST(app_Options, ErrorsNameTheProblem) {
@@ -56,6 +58,7 @@ TEST(app_Options, ErrorsNameTheProblem) {
         {{"--screen", "100"}, "--screen needs WIDTHxHEIGHT"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--demo=1"}, "--demo takes no value"},
+        {{"--autoplay=yes"}, "--autoplay takes no value"},
         {{"--headless", "--record", "r.txt"}, "--record needs a window"},
         {{"--report"}, "--report needs a file or -"},
         {{"--clock", "2026-02-30 10:00:00"}, "--clock needs"},
