@@ -9,7 +9,7 @@ const char* FrameProfiler::name(Phase p) {
         case Starts: return "starts";
         case StepHooks: return "stepHooks";
         case StepRoutines: return "stepRoutines";
-        case Physics: return "physics";
+        case Overlaps: return "overlaps";
         case Update: return "update";
         case Routines: return "routines";
         case Tweens: return "tweens";

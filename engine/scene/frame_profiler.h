@@ -17,7 +17,7 @@ struct FrameProfiler {
         Starts,         // every onStart flush of the frame, inside steps too
         StepHooks,      // onPhysicsStep
         StepRoutines,   // routines waiting for a step
-        Physics,        // bodies, overlaps and the trigger callbacks they raise
+        Overlaps,       // the physics world: bodies, overlaps and the trigger calls they raise
         Update,         // onUpdate
         Routines,       // the frame's routine pass
         Tweens,

@@ -432,7 +432,7 @@ void World::frame(float realDelta) {
         physics_->step(t.fixedDeltaTime);
         t.fixedTime += t.fixedDeltaTime;
         t.inPhysicsStep = false;
-        laps.lap(FrameProfiler::Physics);
+        laps.lap(FrameProfiler::Overlaps);
     }
     t.deltaTime = t.frameDeltaTime;
 
