@@ -108,8 +108,9 @@ void AutoplaySenses::addCollider(eng::Collider2D& c, float scroll, AutoplayView&
     }
 }
 
-// Strikes wait behind their warning sign with the damage area switched off:
-// the marked spot is dangerous until the strike is gone.
+// Strikes wait behind their warning sign with the damage area switched off,
+// a tentacle under its ripple with the hitbox off: the marked spot is
+// dangerous until the thing is gone.
 void AutoplaySenses::addStrikes(AutoplayView& out) {
     const Parents* parents = Parents::instance.get();
     if (!parents || !parents->enemyBullets) return;
@@ -120,11 +121,18 @@ void AutoplaySenses::addStrikes(AutoplayView& out) {
         root.getComponentsInChildren<eng::Collider2D>(hidden_, true);
         bool marked = false;
         for (eng::Collider2D* c : hidden_) {
-            if (!c->sceneObject().compareTag(shotTag())) continue;
+            const eng::SceneObject& o = c->sceneObject();
+            const bool shot = o.compareTag(shotTag());
+            if (!shot && !o.compareTag(enemyTag())) continue;
             marked = true;
             if (c->isRegistered()) continue;  // live: the sweep around the hero has it
             AutoplayThreat t;
             t.shape = c->worldShape();
+            if (!shot) {
+                const EnemyScript* e = EnemyScript::FromCollider(*c);
+                if (!e || e->isDead || !e->damageOnTouch) continue;
+                t.velocity = enemyVelocity(*e);
+            }
             out.threats.push_back(t);
         }
         if (marked) continue;
