@@ -8,15 +8,14 @@
 // seconds simulated per wall second: data, sounds and the scene are built in
 // every run; the art only in an untimed first run (it is made once per
 // process). HeadlessPeakMemory runs the built executable as a child process
-// and reads its peak resident set from wait4, so this process's memory does
-// not count; its wall time covers the whole process, art included.
+// and reads its peak resident set from wait4, through a fresh spawner so this
+// process's memory does not count (child_process.h); its wall time covers the
+// whole process, art included.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +26,7 @@
 
 #include "app/app_options.h"
 #include "app/app_runner.h"
+#include "bench/game/child_process.h"
 #include "bench/game/run_world.h"
 #include "core/runestorm_hooks.h"
 #include "engine/services/json.h"
@@ -136,41 +136,6 @@ void BM_HeadlessLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessLevel)->ArgName("autoplay")->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// One child run; its peak resident set in KiB and its wall time.
-struct ChildRun {
-    long maxRssKiB = 0;
-    double seconds = 0;
-    int status = 0;
-};
-
-ChildRun runChild(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    std::string program = RUNESTORM_BINARY;
-    argv.push_back(program.data());
-    std::vector<std::string> owned = args;
-    for (std::string& a : owned) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        const int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0) {
-            dup2(devnull, STDOUT_FILENO);
-            dup2(devnull, STDERR_FILENO);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    ChildRun r;
-    struct rusage usage {};
-    if (wait4(pid, &r.status, 0, &usage) != pid) throw std::runtime_error("wait4 failed");
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    r.maxRssKiB = usage.ru_maxrss;  // KiB on Linux
-    return r;
-}
-
 void BM_HeadlessPeakMemory(benchmark::State& state) {
     if (!modeAvailable(state)) return;
     const HoldScript hold;
@@ -178,12 +143,14 @@ void BM_HeadlessPeakMemory(benchmark::State& state) {
     double wall = 0;
     int runs = 0;
     for (auto _ : state) {
-        const ChildRun r = runChild(hold.levelArgs(state.range(0) != 0));
-        state.SetIterationTime(r.seconds);
-        if (!WIFEXITED(r.status) || WEXITSTATUS(r.status) != 0) {
-            state.SkipWithError("the runestorm child did not exit cleanly");
+        std::vector<std::string> argv{RUNESTORM_BINARY};
+        for (std::string& a : hold.levelArgs(state.range(0) != 0)) argv.push_back(std::move(a));
+        const ChildRun r = runChildThroughSpawner(argv);
+        if (!r.ok) {
+            state.SkipWithError(r.error.c_str());
             return;
         }
+        state.SetIterationTime(r.seconds);
         peak = std::max(peak, r.maxRssKiB);
         wall += r.seconds;
         ++runs;
