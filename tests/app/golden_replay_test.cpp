@@ -1,5 +1,6 @@
-// Golden replays: a committed input script played over normal and boss levels
-// must end in the committed state hash and event log, in every build type.
+// Golden replays: a committed input script, and the autoplay bot, played over
+// normal and boss levels must end in the committed state hash and event log,
+// in every build type.
 // After a deliberate change to the game, rewrite the golden files with
 //   RUNESTORM_UPDATE_GOLDEN=1 build/tests/game_tests --gtest_filter='*Golden*'
 // and commit them with the change.
@@ -30,10 +31,14 @@ struct Replay {
     std::string err;
 };
 
-Replay play(std::vector<std::string> extra) {
+// The weaving script plays unless the bot does.
+Replay play(std::vector<std::string> extra, bool autoplay = false) {
     eng::LogCapture quiet;
-    std::vector<std::string> args = {"--headless", "--autostart", "--prefs", ":memory:", "--seed", "7",
-                                     "--input", (kGoldenDir / "weave.txt").string(), "--report", "-"};
+    std::vector<std::string> args = {"--headless", "--autostart", "--prefs", ":memory:", "--seed", "7", "--report", "-"};
+    if (autoplay)
+        args.push_back("--autoplay");
+    else
+        args.insert(args.end(), {"--input", (kGoldenDir / "weave.txt").string()});
     args.insert(args.end(), extra.begin(), extra.end());
     std::ostringstream out, err;
     Replay r;
@@ -77,13 +82,14 @@ struct GoldenCase {
     const char* name;
     int level;
     const char* seconds;
+    bool autoplay = false;  // the bot plays: whole levels won, the boss beaten
 };
 
 class GoldenReplay : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenReplay, EndsInTheCommittedStateAndEventLog) {
     const GoldenCase& c = GetParam();
-    const Replay r = play({"--level", std::to_string(c.level), "--seconds", c.seconds});
+    const Replay r = play({"--level", std::to_string(c.level), "--seconds", c.seconds}, c.autoplay);
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<std::string> got = digest(r.report);
     ASSERT_GT(got.size(), 3u) << "a run without events proves nothing";
@@ -101,7 +107,9 @@ TEST_P(GoldenReplay, EndsInTheCommittedStateAndEventLog) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, GoldenReplay,
                          ::testing::Values(GoldenCase{"level1", 1, "45"}, GoldenCase{"level3", 3, "30"},
-                                           GoldenCase{"level5_boss", 5, "30"}),
+                                           GoldenCase{"level5_boss", 5, "30"},
+                                           GoldenCase{"autoplay_level2", 2, "40", true},
+                                           GoldenCase{"autoplay_level5_boss", 5, "60", true}),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 // Drawing frames (screenshots force them headless) never feeds back into the game.
