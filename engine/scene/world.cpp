@@ -293,7 +293,8 @@ void World::markDestroy(SceneObject& obj) {
         child.pendingDestroy_ = true;
         for (auto& c : child.components_) c->pendingDestroy_ = true;
         // Children are torn down with their parent, not queued on their own.
-        std::vector<Transform*> stack(child.transform_.children_);
+        std::vector<Transform*>& stack = markStack_;
+        stack.assign(child.transform_.children_.begin(), child.transform_.children_.end());
         while (!stack.empty()) {
             SceneObject& g = stack.back()->sceneObject();
             stack.pop_back();
@@ -324,7 +325,7 @@ void World::runComponentDestroyHooks(Component& c) {
     c.destroyed_ = true;
 }
 
-void World::runDestroyHooks(SceneObject& obj, std::vector<SceneObject*>& freed) {
+void World::runDestroyHooks(SceneObject& obj, DestroyScratch& s) {
     // Disable the whole subtree first (as a deactivation would), then destroy.
     if (obj.activeInHierarchy_) {
         obj.activeSelf_ = false;
@@ -333,7 +334,8 @@ void World::runDestroyHooks(SceneObject& obj, std::vector<SceneObject*>& freed) 
     // Hooks may add children to the dying tree; walk it again until nothing new runs.
     for (bool ranHook = true; ranHook;) {
         ranHook = false;
-        std::vector<SceneObject*> order{&obj};
+        std::vector<SceneObject*>& order = s.order;
+        order.assign(1, &obj);
         for (size_t i = 0; i < order.size(); ++i)
             for (Transform* t : order[i]->transform_.children_) order.push_back(&t->sceneObject());
         for (SceneObject* o : order) {
@@ -345,20 +347,30 @@ void World::runDestroyHooks(SceneObject& obj, std::vector<SceneObject*>& freed) 
                 }
         }
         if (!ranHook)
-            for (SceneObject* o : order) freed.push_back(o);
+            for (SceneObject* o : order) s.freed.push_back(o);
     }
 }
 
 void World::processDestroys() {
-    std::vector<SceneObject*> freed;
-    std::vector<Component*> freedComponents;
+    DestroyScratch nested;
+    DestroyScratch& s = destroyDepth_ == 0 ? destroyScratch_ : nested;
+    struct Depth {
+        int& d;
+        explicit Depth(int& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    } depth(destroyDepth_);
+    std::vector<SceneObject*>& freed = s.freed;
+    std::vector<Component*>& freedComponents = s.freedComponents;
+    freed.clear();
+    freedComponents.clear();
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<SceneObject*> objs;
-        objs.swap(destroyQueue_);
-        for (SceneObject* o : objs) runDestroyHooks(*o, freed);
-        std::vector<Component*> comps;
-        comps.swap(componentDestroyQueue_);
-        for (Component* c : comps) {
+        // Copied out, not swapped: the queues keep their room for the next frame.
+        s.objs.assign(destroyQueue_.begin(), destroyQueue_.end());
+        destroyQueue_.clear();
+        for (size_t i = 0; i < s.objs.size(); ++i) runDestroyHooks(*s.objs[i], s);
+        s.comps.assign(componentDestroyQueue_.begin(), componentDestroyQueue_.end());
+        componentDestroyQueue_.clear();
+        for (Component* c : s.comps) {
             if (c->owner_->pendingDestroy_) continue;  // goes with its object
             runComponentDestroyHooks(*c);
             freedComponents.push_back(c);

@@ -129,7 +129,14 @@ private:
                                  const Quat* rotation);
     SceneObject& cloneTree(const SceneObject& src, Transform* parent, CloneMap& map);
     void markDestroy(SceneObject& obj);
-    void runDestroyHooks(SceneObject& obj, std::vector<SceneObject*>& freed);
+    // The destruction pass's working lists. The outermost pass reuses the
+    // world's set, so steady destruction allocates nothing; a pass entered
+    // again from a destroy hook works on its own.
+    struct DestroyScratch {
+        std::vector<SceneObject*> freed, objs, order;
+        std::vector<Component*> freedComponents, comps;
+    };
+    void runDestroyHooks(SceneObject& obj, DestroyScratch& s);
     void runComponentDestroyHooks(Component& c);
     void runHook(uint32_t hook);
     void compactLists();
@@ -142,6 +149,9 @@ private:
     std::vector<Component*> startQueue_;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    DestroyScratch destroyScratch_;
+    int destroyDepth_ = 0;
+    std::vector<Transform*> markStack_;  // markDestroy runs no hooks: one is enough
     struct DelayedDestroy {
         Ref<SceneObject> obj;
         float remaining;

@@ -1,5 +1,7 @@
 // A steady-state frame allocates nothing: update lists, physics steps,
 // routine waits and the destruction pass reuse their storage.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/routine/task.h"
@@ -61,6 +63,42 @@ TEST(FrameAllocation, TogglingAnObjectWithChildrenAllocatesNothing) {
         parent.setActive(true);
     }
     EXPECT_EQ(scope.count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+struct Leaf : eng::ComponentT<Leaf> {
+    int updates = 0;
+    void onUpdate() override { ++updates; }
+};
+
+// Trees made beforehand and destroyed a few a frame, as shots and effects
+// that leave the field are: the destruction pass reuses its lists.
+TEST(FrameAllocation, DestroyingPremadeTreesAllocatesNothing) {
+    if (!eng::testing::allocationCountingAvailable()) GTEST_SKIP() << "no allocation counting in this build";
+    eng::testing::TestWorld tw;
+    eng::World& w = tw.world();
+    std::vector<eng::SceneObject*> trees;
+    for (int i = 0; i < 60; ++i) {
+        eng::SceneObject& root = w.create("tree");
+        root.addComponent<Leaf>();
+        eng::SceneObject& child = w.create("branch", &root.transform());
+        w.create("leaf", &child.transform()).addComponent<Leaf>();
+        trees.push_back(&root);
+    }
+    trees.reserve(trees.size());
+    tw.frames(2);
+    for (int i = 0; i < 10; ++i) w.destroy(*trees[size_t(i)]);  // warm-up: the lists grow to a frame's worth
+    tw.frame();
+    eng::testing::AllocationScope scope;
+    for (size_t i = 10; i < trees.size(); i += 10) {
+        for (size_t k = i; k < i + 10; ++k) w.destroy(*trees[k]);
+        tw.frame();
+    }
+    EXPECT_EQ(scope.count(), 0u);
+    EXPECT_EQ(w.findFirst<Leaf>(true), nullptr) << "every tree went";
 }
 
 }  // namespace
