@@ -74,30 +74,33 @@ struct Leaf : eng::ComponentT<Leaf> {
     void onUpdate() override { ++updates; }
 };
 
-// Trees made beforehand and destroyed a few a frame, as shots and effects
-// that leave the field are: the destruction pass reuses its lists.
-TEST(FrameAllocation, DestroyingPremadeTreesAllocatesNothing) {
+// Trees destroyed a few a frame while as many are made between frames, as
+// shots and effects come and go: the destruction pass reuses its lists.
+TEST(FrameAllocation, DestroyingTreesAllocatesNothingInTheFrame) {
     if (!eng::testing::allocationCountingAvailable()) GTEST_SKIP() << "no allocation counting in this build";
     eng::testing::TestWorld tw;
     eng::World& w = tw.world();
+    auto makeTrees = [&w](std::vector<eng::SceneObject*>& out) {
+        out.clear();
+        for (int i = 0; i < 10; ++i) {
+            eng::SceneObject& root = w.create("tree");
+            root.addComponent<Leaf>();
+            eng::SceneObject& child = w.create("branch", &root.transform());
+            w.create("leaf", &child.transform()).addComponent<Leaf>();
+            out.push_back(&root);
+        }
+    };
     std::vector<eng::SceneObject*> trees;
-    for (int i = 0; i < 60; ++i) {
-        eng::SceneObject& root = w.create("tree");
-        root.addComponent<Leaf>();
-        eng::SceneObject& child = w.create("branch", &root.transform());
-        w.create("leaf", &child.transform()).addComponent<Leaf>();
-        trees.push_back(&root);
-    }
-    trees.reserve(trees.size());
-    tw.frames(2);
-    for (int i = 0; i < 10; ++i) w.destroy(*trees[size_t(i)]);  // warm-up: the lists grow to a frame's worth
-    tw.frame();
-    eng::testing::AllocationScope scope;
-    for (size_t i = 10; i < trees.size(); i += 10) {
-        for (size_t k = i; k < i + 10; ++k) w.destroy(*trees[k]);
+    uint64_t inFrames = 0;
+    for (int round = 0; round < 20; ++round) {
+        makeTrees(trees);  // between frames: making allocates, and is not what this counts
         tw.frame();
+        for (eng::SceneObject* t : trees) w.destroy(*t);
+        eng::testing::AllocationScope scope;
+        tw.frame();
+        if (round >= 2) inFrames += scope.count();  // two rounds to grow the lists
     }
-    EXPECT_EQ(scope.count(), 0u);
+    EXPECT_EQ(inFrames, 0u);
     EXPECT_EQ(w.findFirst<Leaf>(true), nullptr) << "every tree went";
 }
 
