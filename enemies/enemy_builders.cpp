@@ -23,14 +23,13 @@
 #include "enemies/shot_on_animation_event.h"
 #include "enemies/sprite_frames.h"
 #include "enemies/telegraphed_enemy.h"
+#include "enemies/template_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_library.h"
 #include "engine/physics/body2d.h"
 #include "engine/physics/circle_collider2d.h"
-#include "engine/render/hex_color.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sorting_layers.h"
-#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template_library.h"
@@ -42,6 +41,7 @@ namespace {
 
 using eng::Json;
 using eng::jsonGet;
+using namespace template_parts;
 
 constexpr const char* kEnemyTag = "Enemy";
 constexpr const char* kShotTag = "EnemyBullet";
@@ -49,108 +49,26 @@ constexpr const char* kCreatureLayer = "Default";
 constexpr const char* kShotLayer = "Foreground";
 constexpr int kLifeBarOrder = 20;
 constexpr int kShieldOrder = 5;
+constexpr float kBodyFps = 6;
+constexpr std::string_view kFamily = "Enemy";
 // Life-bar pieces: 56 x 7 px sprites with their pivot on the left edge.
 constexpr float kLifeBarWidth = 0.56f;
 constexpr const char* kLifeBarBack = "lifebar_back";
 constexpr const char* kLifeBarTrail = "lifebar_trail";
 constexpr const char* kLifeBarFill = "lifebar_fill";
 
-const Json& section(const Json& params, const char* key) {
-    static const Json kEmpty = Json::object();
-    auto it = params.find(key);
-    return it != params.end() && it->is_object() ? *it : kEmpty;
-}
 
-eng::Vec3 readPoint(const Json& f, const char* key, eng::Vec3 def = {}) {
-    const eng::Vec2 v = readVec2(f, key, def.xy());
-    return {v.x, v.y, 0};
-}
 
-eng::Color readColorField(const Json& f, const char* key, eng::Color def) {
-    auto it = f.find(key);
-    if (it == f.end() || !it->is_string()) return def;
-    auto c = eng::parseHexColor(it->get<std::string>());
-    return c ? *c : def;
-}
 
-const eng::Sprite* sprite(const std::string& name) { return eng::SpriteLibrary::shared().find(name); }
-
-// `base_i` for each listed index; `base` alone when there is no list.
-std::vector<const eng::Sprite*> frameList(const std::string& base, const Json& params, const char* key) {
-    std::vector<const eng::Sprite*> out;
-    auto it = params.find(key);
-    if (it == params.end() || !it->is_array()) {
-        if (const eng::Sprite* s = sprite(base)) out.push_back(s);
-        return out;
-    }
-    for (const Json& i : *it)
-        if (i.is_number_integer())
-            if (const eng::Sprite* s = sprite(base + "_" + std::to_string(i.get<int>()))) out.push_back(s);
-    return out;
-}
 
 const eng::SceneObject* templateRef(eng::World& world, const Json& f, const char* key) {
     const std::string name = jsonGet(f, key, "");
     return name.empty() ? nullptr : world.templates().get(name);
 }
 
-eng::Animator& addAnimator(eng::SceneObject& o, const std::string& controller) {
-    eng::Animator& a = o.addComponent<eng::Animator>();
-    if (controller.empty()) return a;
-    if (auto c = enemyAnimators().get(controller))
-        a.setController(c);
-    else
-        eng::Log::error("Enemy template '" + o.name() + "': no animator controller '" + controller + "'");
-    return a;
-}
 
-eng::SpriteRenderer& addSprite(eng::SceneObject& o, const eng::Sprite* s, const char* layer, int order) {
-    eng::SpriteRenderer& r = o.addComponent<eng::SpriteRenderer>();
-    r.setSprite(s);
-    r.setSortingLayer(layer);
-    r.setSortingOrder(order);
-    return r;
-}
 
-// The sprite child: a frame cycle and the clips' poses.
-eng::SceneObject& addBody(eng::World& w, eng::SceneObject& root, const Json& p, const char* layer) {
-    eng::SceneObject& body = w.create("Body", &root.transform());
-    const std::string base = jsonGet(p, "sprite", "");
-    std::vector<const eng::Sprite*> cycle = frameList(base, p, "frames");
-    eng::SpriteRenderer& r = addSprite(body, cycle.empty() ? nullptr : cycle.front(), layer, jsonGet(p, "order", 0));
-    SpriteFrames& frames = body.addComponent<SpriteFrames>();
-    frames.renderer = &r;
-    frames.cycle = std::move(cycle);
-    if (p.contains("poses")) frames.poses = frameList(base, p, "poses");
-    frames.fps = jsonGet(p, "fps", 6.0f);
-    return body;
-}
 
-void readEnemyFields(EnemyScript& e, const Json& f) {
-    e.speed = jsonGet(f, "speed", e.speed);
-    e.baseHealthRatio = jsonGet(f, "baseHealthRatio", e.baseHealthRatio);
-    e.canDropPowerup = jsonGet(f, "canDropPowerup", e.canDropPowerup);
-    e.damageable = jsonGet(f, "damageable", e.damageable);
-    e.destroyBulletsOnNonDamageable = jsonGet(f, "destroyBulletsOnNonDamageable", e.destroyBulletsOnNonDamageable);
-    e.sendHitAnimTrigger = jsonGet(f, "sendHitAnimTrigger", e.sendHitAnimTrigger);
-    e.turnToPlayer = jsonGet(f, "turnToPlayer", e.turnToPlayer);
-    e.isChest = jsonGet(f, "isChest", e.isChest);
-    e.turnToPlayerArea = jsonGet(f, "turnToPlayerArea", e.turnToPlayerArea);
-    e.turnToPlayerSpeed = jsonGet(f, "turnToPlayerSpeed", e.turnToPlayerSpeed);
-    e.canFreeze = jsonGet(f, "canFreeze", e.canFreeze);
-    e.killOnPlayerTouch = jsonGet(f, "killOnPlayerTouch", e.killOnPlayerTouch);
-    e.damageOnTouch = jsonGet(f, "damageOnTouch", e.damageOnTouch);
-    e.damageEnemiesOnTouch = jsonGet(f, "damageEnemiesOnTouch", e.damageEnemiesOnTouch);
-    e.enemiesTouchDamage = jsonGet(f, "enemiesTouchDamage", e.enemiesTouchDamage);
-    e.squeezeStrengthMul = jsonGet(f, "squeezeStrengthMul", e.squeezeStrengthMul);
-    e.dropsMoney = jsonGet(f, "dropsMoney", e.dropsMoney);
-    e.dropsGems = jsonGet(f, "dropsGems", e.dropsGems);
-    e.direction = readVec2(f, "direction", e.direction);
-    e.pushBackOnHit = jsonGet(f, "pushBackOnHit", e.pushBackOnHit);
-    e.damageTakenMul = jsonGet(f, "damageTakenMul", e.damageTakenMul);
-    e.moveWithMap = jsonGet(f, "moveWithMap", e.moveWithMap);
-    e.freezeColor = readColorField(f, "freezeColor", e.freezeColor);
-}
 
 void addLifeBar(eng::World& w, eng::SceneObject& root, const Json& f) {
     eng::SceneObject& bar = w.create("LifeBar", &root.transform());
@@ -234,7 +152,7 @@ void buildEnemy(eng::SceneObject& root, const Json& p) {
     eng::CircleCollider2D& collider = root.addComponent<eng::CircleCollider2D>();
     collider.radius = jsonGet(p, "radius", 0.35f);
     collider.offset = readVec2(p, "colliderOffset", {0, 0});
-    enemy.m_animator = &addAnimator(root, jsonGet(p, "animator", ""));
+    enemy.m_animator = &addAnimator(root, enemyAnimators(), jsonGet(p, "animator", ""), kFamily);
     if (p.contains("pushOut")) {
         const Json& po = section(p, "pushOut");
         PushOutScript& push = root.addComponent<PushOutScript>();
@@ -246,7 +164,7 @@ void buildEnemy(eng::SceneObject& root, const Json& p) {
     if (p.contains("shooter")) addShooter(w, root, kind, p);
     if (jsonGet(p, "aimPlayer", false)) root.addComponent<AimPlayer>();
 
-    eng::SceneObject& body = addBody(w, root, p, kCreatureLayer);
+    eng::SceneObject& body = addBody(root, p, kCreatureLayer, kBodyFps);
     enemy.body = &body;
     enemy.tintedSpriteRenderers.push_back(body.getComponent<eng::SpriteRenderer>());
     if (p.contains("lifeBar")) addLifeBar(w, root, section(p, "lifeBar"));
@@ -263,12 +181,12 @@ void buildTelegraphedEnemy(eng::SceneObject& root, const Json& p) {
     readEnemyFields(enemy, section(p, "enemy"));
     enemy.m_timeBeforeStart = jsonGet(p, "timeBeforeStart", enemy.m_timeBeforeStart);
     enemy.m_speed = readVec2(p, "speed", enemy.m_speed);
-    enemy.m_animator = &addAnimator(root, jsonGet(p, "animator", ""));
+    enemy.m_animator = &addAnimator(root, enemyAnimators(), jsonGet(p, "animator", ""), kFamily);
 
     const Json& wf = section(p, "warning");
     eng::SceneObject& warning = w.create("Warning", &root.transform());
     warning.transform().setLocalPosition(readPoint(wf, "at", {0, -1.2f, 0}));
-    addAnimator(warning, jsonGet(wf, "animator", ""));
+    addAnimator(warning, enemyAnimators(), jsonGet(wf, "animator", ""), kFamily);
     const std::string warnBase = jsonGet(wf, "sprite", "");
     std::vector<const eng::Sprite*> warnFrames = frameList(warnBase, wf, "frames");
     eng::SpriteRenderer& wr =
@@ -280,7 +198,7 @@ void buildTelegraphedEnemy(eng::SceneObject& root, const Json& p) {
     warning.setActive(false);
     enemy.m_warningObject = &warning;
 
-    eng::SceneObject& body = addBody(w, root, p, kCreatureLayer);
+    eng::SceneObject& body = addBody(root, p, kCreatureLayer, kBodyFps);
     body.setTag(kEnemyTag);
     eng::Body2D& rb = body.addComponent<eng::Body2D>();
     eng::CircleCollider2D& collider = body.addComponent<eng::CircleCollider2D>();

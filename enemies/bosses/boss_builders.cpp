@@ -19,10 +19,10 @@
 #include "enemies/hazards/line_connection_script.h"
 #include "enemies/shooting_enemy.h"
 #include "enemies/sprite_frames.h"
+#include "enemies/template_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_library.h"
 #include "engine/physics/circle_collider2d.h"
-#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template_library.h"
@@ -34,91 +34,26 @@ namespace {
 
 using eng::Json;
 using eng::jsonGet;
+using namespace template_parts;
 
 constexpr const char* kEnemyTag = "Enemy";
 constexpr const char* kCreatureLayer = "Default";
+constexpr float kBodyFps = 4;
+constexpr std::string_view kFamily = "Boss";
 constexpr int kShieldOrder = 5;
 constexpr int kAuraOrder = -1;  // under the skald
 
-const Json& section(const Json& params, const char* key) {
-    static const Json kEmpty = Json::object();
-    auto it = params.find(key);
-    return it != params.end() && it->is_object() ? *it : kEmpty;
-}
 
-eng::Vec3 point(const Json& f, const char* key, eng::Vec3 def = {}) {
-    const eng::Vec2 v = readVec2(f, key, def.xy());
-    return {v.x, v.y, 0};
-}
 
 eng::Vec3 asPoint(const Json& j) {
     if (!j.is_array() || j.size() < 2 || !j[0].is_number() || !j[1].is_number()) return {};
     return {j[0].get<float>(), j[1].get<float>(), 0};
 }
 
-const eng::Sprite* sprite(const std::string& name) { return eng::SpriteLibrary::shared().find(name); }
 
-// `base_i` for each listed index; `base` alone when there is no list.
-std::vector<const eng::Sprite*> frameList(const std::string& base, const Json& p, const char* key) {
-    std::vector<const eng::Sprite*> out;
-    auto it = p.find(key);
-    if (it == p.end() || !it->is_array()) {
-        if (const eng::Sprite* s = sprite(base)) out.push_back(s);
-        return out;
-    }
-    for (const Json& i : *it)
-        if (i.is_number_integer())
-            if (const eng::Sprite* s = sprite(base + "_" + std::to_string(i.get<int>()))) out.push_back(s);
-    return out;
-}
 
-eng::Animator& addAnimator(eng::SceneObject& o, const std::string& controller) {
-    eng::Animator& a = o.addComponent<eng::Animator>();
-    if (controller.empty()) return a;
-    if (auto c = bossAnimators().get(controller))
-        a.setController(c);
-    else
-        eng::Log::error("Boss template '" + o.name() + "': no animator controller '" + controller + "'");
-    return a;
-}
 
-eng::SpriteRenderer& addSprite(eng::SceneObject& o, const eng::Sprite* s, int order) {
-    eng::SpriteRenderer& r = o.addComponent<eng::SpriteRenderer>();
-    r.setSprite(s);
-    r.setSortingLayer(kCreatureLayer);
-    r.setSortingOrder(order);
-    return r;
-}
 
-eng::SceneObject& addBody(eng::SceneObject& root, const Json& p) {
-    eng::SceneObject& body = root.world().create("Body", &root.transform());
-    const std::string base = jsonGet(p, "sprite", "");
-    std::vector<const eng::Sprite*> cycle = frameList(base, p, "frames");
-    eng::SpriteRenderer& r = addSprite(body, cycle.empty() ? nullptr : cycle.front(), jsonGet(p, "order", 0));
-    SpriteFrames& frames = body.addComponent<SpriteFrames>();
-    frames.renderer = &r;
-    frames.cycle = std::move(cycle);
-    if (p.contains("poses")) frames.poses = frameList(base, p, "poses");
-    frames.fps = jsonGet(p, "fps", 4.0f);
-    return body;
-}
-
-// The common enemy fields a boss-side template may tune.
-void readEnemyFields(EnemyScript& e, const Json& f) {
-    e.speed = jsonGet(f, "speed", e.speed);
-    e.baseHealthRatio = jsonGet(f, "baseHealthRatio", e.baseHealthRatio);
-    e.canDropPowerup = jsonGet(f, "canDropPowerup", e.canDropPowerup);
-    e.damageable = jsonGet(f, "damageable", e.damageable);
-    e.destroyBulletsOnNonDamageable = jsonGet(f, "destroyBulletsOnNonDamageable", e.destroyBulletsOnNonDamageable);
-    e.sendHitAnimTrigger = jsonGet(f, "sendHitAnimTrigger", e.sendHitAnimTrigger);
-    e.canFreeze = jsonGet(f, "canFreeze", e.canFreeze);
-    e.damageOnTouch = jsonGet(f, "damageOnTouch", e.damageOnTouch);
-    e.squeezeStrengthMul = jsonGet(f, "squeezeStrengthMul", e.squeezeStrengthMul);
-    e.dropsMoney = jsonGet(f, "dropsMoney", e.dropsMoney);
-    e.dropsGems = jsonGet(f, "dropsGems", e.dropsGems);
-    e.direction = readVec2(f, "direction", e.direction);
-    e.moveWithMap = jsonGet(f, "moveWithMap", e.moveWithMap);
-}
 
 void addPoints(eng::SceneObject& root, const Json& p) {
     auto it = p.find("points");
@@ -147,8 +82,8 @@ void addShooter(eng::SceneObject& root, const Json& s) {
 
 void addShield(eng::SceneObject& root, const Json& f) {
     eng::SceneObject& o = root.world().create("Shield", &root.transform());
-    o.transform().setLocalPosition(point(f, "at"));
-    eng::SpriteRenderer& r = addSprite(o, sprite(jsonGet(f, "sprite", "")), kShieldOrder);
+    o.transform().setLocalPosition(readPoint(f, "at"));
+    eng::SpriteRenderer& r = addSprite(o, sprite(jsonGet(f, "sprite", "")), kCreatureLayer, kShieldOrder);
     r.setColor(eng::Color::white().withAlpha(0));
     o.addComponent<EnemyShieldFX>().spriteRenderers.push_back(&r);
 }
@@ -190,17 +125,17 @@ void buildBoss(eng::SceneObject& root, const Json& p, const BossContent& content
     eng::CircleCollider2D& collider = root.addComponent<eng::CircleCollider2D>();
     collider.radius = jsonGet(p, "radius", 1.0f);
     collider.offset = readVec2(p, "colliderOffset", {0, 0});
-    boss->m_animator = &addAnimator(root, jsonGet(p, "animator", ""));
+    boss->m_animator = &addAnimator(root, bossAnimators(), jsonGet(p, "animator", ""), kFamily);
     root.addComponent<AnimatorEventDispatcher>();
     addPoints(root, p);
     if (p.contains("shooter")) addShooter(root, section(p, "shooter"));
 
-    eng::SceneObject& body = addBody(root, p);
+    eng::SceneObject& body = addBody(root, p, kCreatureLayer, kBodyFps);
     boss->body = &body;
     boss->tintedSpriteRenderers.push_back(body.getComponent<eng::SpriteRenderer>());
     if (p.contains("shield")) addShield(root, section(p, "shield"));
     if (p.contains("grip"))
-        if (eng::SceneObject* grip = attachHazard(root, "JotunnGrip")) grip->transform().setLocalPosition(point(p, "grip"));
+        if (eng::SceneObject* grip = attachHazard(root, "JotunnGrip")) grip->transform().setLocalPosition(readPoint(p, "grip"));
     boss->deathFx = templateRef(root, p, "deathFx");
     boss->deathFxScale = jsonGet(p, "deathFxScale", 1.0f);
     boss->ReadFields(BossFields(root, section(p, "fields")));
@@ -210,9 +145,9 @@ void buildTentacle(eng::SceneObject& root, const Json& p, const BossContent&) {
     eng::World& w = root.world();
     EnemyScript& enemy = root.addComponent<EnemyScript>();
     readEnemyFields(enemy, section(p, "enemy"));
-    eng::Animator& animator = addAnimator(root, jsonGet(p, "animator", ""));
+    eng::Animator& animator = addAnimator(root, bossAnimators(), jsonGet(p, "animator", ""), kFamily);
     enemy.m_animator = &animator;
-    eng::SceneObject& body = addBody(root, p);
+    eng::SceneObject& body = addBody(root, p, kCreatureLayer, kBodyFps);
     enemy.body = &body;
     enemy.tintedSpriteRenderers.push_back(body.getComponent<eng::SpriteRenderer>());
 
@@ -247,7 +182,7 @@ void buildSkald(eng::SceneObject& root, const Json& p, const BossContent&) {
     eng::SceneObject& aura = w.create("Aura", &root.transform());
     aura.addComponent<eng::CircleCollider2D>().radius = jsonGet(a, "radius", 1.5f);
     const std::string look = jsonGet(a, "sprite", "");
-    if (!look.empty()) addSprite(aura, sprite(look), kAuraOrder);
+    if (!look.empty()) addSprite(aura, sprite(look), kCreatureLayer, kAuraOrder);
     SkaldBuffScript& buff = aura.addComponent<SkaldBuffScript>();
     buff.healPercentOfHealth = jsonGet(p, "healPercentOfHealth", buff.healPercentOfHealth);
     const int lines = jsonGet(p, "healLines", 3);
