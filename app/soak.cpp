@@ -9,7 +9,6 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/app_options.h"
 #include "app/app_runner.h"
 #include "engine/services/json.h"
 #include "engine/services/log.h"
@@ -28,8 +27,6 @@ namespace {
 constexpr int kLevelCycle = 12;           // sessions walk levels 1..12: normal and boss levels
 constexpr int kRandomTouchEvery = 3;      // every third session is random touches, the rest the bot
 constexpr uint64_t kTouchStream = 0x50a4; // the script's own stream: unrelated to the game's
-
-bool autoplayAvailable() { return parseAppOptions({"--autoplay"}).ok(); }
 
 std::string fmt(double v) {
     char buf[32];
@@ -77,7 +74,7 @@ SoakSession soakSession(const SoakOptions& options, int index) {
     SoakSession s;
     s.level = 1 + index % kLevelCycle;
     s.seed = options.firstSeed + uint64_t(index);
-    s.autoplay = index % kRandomTouchEvery != 0 && autoplayAvailable();
+    s.autoplay = index % kRandomTouchEvery != 0;
     if (!s.autoplay) s.script = randomTouchScript(s.seed, options.levelSeconds);
     return s;
 }

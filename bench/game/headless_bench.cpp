@@ -2,7 +2,7 @@
 // `runestorm --headless --autostart --prefs :memory: --level 1 --seconds 90`
 // and either `--input HOLD` (a finger held down from 0.1 s: full speed, the
 // hero fires but never moves) or `--autoplay` (the bot plays), argument
-// `autoplay` 0 or 1. A build whose options have no --autoplay skips the latter.
+// `autoplay` 0 or 1.
 //
 // HeadlessLevel runs it in this process through runMain and reports game
 // seconds simulated per wall second: data, sounds and the scene are built in
@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_options.h"
 #include "app/app_runner.h"
 #include "bench/game/child_process.h"
 #include "bench/game/run_world.h"
@@ -64,15 +63,6 @@ private:
     fs::path path_;
 };
 
-bool haveAutoplay() { return runestorm::parseAppOptions({"--headless", "--autoplay"}).ok(); }
-
-// False (and the benchmark skipped) when the mode cannot run in this build.
-bool modeAvailable(benchmark::State& state) {
-    if (state.range(0) == 0 || haveAutoplay()) return true;
-    state.SkipWithError("this build has no --autoplay");
-    return false;
-}
-
 struct InProcessRun {
     int code = 0;
     double seconds = 0;
@@ -95,7 +85,6 @@ InProcessRun runInProcess(std::vector<std::string> args) {
 }
 
 void BM_HeadlessLevel(benchmark::State& state) {
-    if (!modeAvailable(state)) return;
     const HoldScript hold;
     const std::vector<std::string> args = hold.levelArgs(state.range(0) != 0);
     runInProcess(args);  // makes the process's art
@@ -137,7 +126,6 @@ void BM_HeadlessLevel(benchmark::State& state) {
 BENCHMARK(BM_HeadlessLevel)->ArgName("autoplay")->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessPeakMemory(benchmark::State& state) {
-    if (!modeAvailable(state)) return;
     const HoldScript hold;
     long peak = 0;
     double wall = 0;

@@ -22,7 +22,9 @@ constexpr float kViewWidth = 7.2f;  // world units across the screen
 constexpr float kSideLimit = 2.6f;  // half the view less the hero's side margin
 
 eng::Json heroAfter(const std::string& script, double seconds) {
-    const fs::path file = fs::temp_directory_path() / "rs_hero_headless.txt";
+    // One file per test: ctest runs the tests of this binary side by side.
+    const fs::path file = fs::temp_directory_path() /
+                          ("rs_hero_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
     std::ofstream(file) << script;
     eng::LogCapture quiet;
     std::ostringstream out, err;
