@@ -1,6 +1,6 @@
 #include "enemies/enemy_animators.h"
 
-#include "enemies/animator_files.h"
+#include "util/animator_files.h"
 #include "engine/anim/animator_library.h"
 
 namespace rs {

@@ -1,7 +1,8 @@
 #pragma once
 // Readies a world for the hero: registers the builders of the hero's and the
-// feedback templates, loads the animator controllers (data/animators/) and
-// the template tuning (data/templates/). Templates are built on first use.
+// feedback templates, loads its animator controllers (data/animators/hero*.json)
+// and its template tuning (data/templates/hero*.json). Templates are built on
+// first use.
 #include <string>
 
 namespace eng {

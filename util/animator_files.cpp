@@ -1,4 +1,4 @@
-#include "enemies/animator_files.h"
+#include "util/animator_files.h"
 
 #include <algorithm>
 #include <filesystem>
