@@ -19,7 +19,7 @@ fi
 # Tests never need a display or a sound card.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"
 ctest --test-dir "$dir" --output-on-failure -j "$jobs"
