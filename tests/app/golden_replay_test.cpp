@@ -17,6 +17,7 @@
 #include "core/runestorm_hooks.h"
 #include "engine/services/json.h"
 #include "engine/services/log.h"
+#include "tests/test_dir.h"
 
 namespace rs::testing {
 namespace {
@@ -114,8 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, GoldenReplay,
 
 // Drawing frames (screenshots force them headless) never feeds back into the game.
 TEST(GoldenRendering, DrawingFramesChangesNothingInTheGame) {
-    const fs::path dir = fs::temp_directory_path() / "rs_golden_render";
-    fs::create_directories(dir);
+    const TestDir dir;
     std::vector<std::string> shots = {"--level", "3", "--seconds", "12"};
     for (int i = 1; i <= 10; ++i) {
         shots.push_back("--screenshot");
@@ -123,7 +123,6 @@ TEST(GoldenRendering, DrawingFramesChangesNothingInTheGame) {
     }
     const Replay drawn = play(shots);
     const Replay plain = play({"--level", "3", "--seconds", "12"});
-    fs::remove_all(dir);
     ASSERT_EQ(drawn.code, 0) << drawn.err;
     ASSERT_EQ(plain.code, 0) << plain.err;
     ASSERT_EQ(drawn.report["screenshots"].size(), 10u);

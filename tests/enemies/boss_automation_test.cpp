@@ -13,6 +13,7 @@
 #include "core/runestorm_hooks.h"
 #include "engine/services/json.h"
 #include "engine/services/log.h"
+#include "tests/test_dir.h"
 
 namespace rs::testing {
 namespace {
@@ -20,14 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct BossHeadless : ::testing::Test {
-    fs::path dir;
-    BossHeadless() {
-        dir = fs::temp_directory_path() /
-              ("rs_boss_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~BossHeadless() override { fs::remove_all(dir); }
+    TestDir tmp;
+    const fs::path& dir = tmp.path();
 
     eng::Json run(std::vector<std::string> args) {
         eng::LogCapture quiet;

@@ -11,6 +11,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/animator_library.h"
 #include "engine/services/log.h"
+#include "tests/test_dir.h"
 
 namespace eng {
 namespace {
@@ -167,14 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AnimLibrary : public ::testing::Test {
 protected:
-    // One folder per test: ctest may run them side by side.
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
-                                ("anim_library_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    rs::testing::TestDir tmp;
+    const std::filesystem::path& dir = tmp.path();
     void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
 };
 

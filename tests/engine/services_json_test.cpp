@@ -1,11 +1,12 @@
 #include "engine/services/json.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include "tests/test_dir.h"
 
 namespace eng {
 namespace {
@@ -31,8 +32,7 @@ TEST(services_ParseJson, InvalidTextGivesAReasonInsteadOfThrowing) {
 }
 
 TEST(services_ReadJsonFile, ReadsAFileAndReportsMissingOrBrokenOnes) {
-    fs::path dir = fs::temp_directory_path() / ("svc_json_" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const rs::testing::TestDir dir;
     std::ofstream(dir / "good.json") << R"({"speed": 2.5})";
     std::ofstream(dir / "bad.json") << R"({"speed": )";
 
@@ -45,7 +45,6 @@ TEST(services_ReadJsonFile, ReadsAFileAndReportsMissingOrBrokenOnes) {
     EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
     EXPECT_FALSE(readJsonFile((dir / "missing.json").string(), &error).has_value());
     EXPECT_NE(error.find("missing.json"), std::string::npos) << error;
-    fs::remove_all(dir);
 }
 
 TEST(services_JsonGet, ReturnsTheValueOrTheDefault) {

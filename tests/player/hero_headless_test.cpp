@@ -12,6 +12,7 @@
 #include "core/runestorm_hooks.h"
 #include "engine/services/json.h"
 #include "engine/services/log.h"
+#include "tests/test_dir.h"
 
 namespace rs::testing {
 namespace {
@@ -22,16 +23,14 @@ constexpr float kViewWidth = 7.2f;  // world units across the screen
 constexpr float kSideLimit = 2.6f;  // half the view less the hero's side margin
 
 eng::Json heroAfter(const std::string& script, double seconds) {
-    // One file per test: ctest runs the tests of this binary side by side.
-    const fs::path file = fs::temp_directory_path() /
-                          ("rs_hero_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
+    const TestDir dir;
+    const fs::path file = dir / "script.txt";
     std::ofstream(file) << script;
     eng::LogCapture quiet;
     std::ostringstream out, err;
     const int code = runestorm::runMain({"--headless", "--autostart", "--prefs", ":memory:", "--input", file.string(),
                                          "--seconds", std::to_string(seconds), "--report", "-"},
                                         runestormHooks(), out, err);
-    fs::remove(file);
     EXPECT_EQ(code, 0) << err.str();
     const auto report = eng::parseJson(out.str());
     return report ? (*report)["run"]["hero"] : eng::Json();

@@ -11,6 +11,7 @@
 #include "progression/app_data.h"
 #include "progression/upgrade_manager.h"
 #include "tests/core/core_test_support.h"
+#include "tests/test_dir.h"
 
 namespace rs::testing {
 namespace {
@@ -89,9 +90,7 @@ eng::Json headless(const std::vector<std::string>& extra) {
 }
 
 TEST(ShopHeadless, AScriptedPurchaseChangesTheNextRunsWeaponValuesThroughTheStoredPreferences) {
-    const fs::path dir = fs::temp_directory_path() / "rs_progression_shop_headless";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TestDir dir;
     const std::string prefs = (dir / "prefs.sqlite3").string();
     const std::string script = (dir / "buy.txt").string();
     std::ofstream(script) << "0.1 event addCoinFromUIEvent 10000\n0.2 event onUIUpgradeRequest bjornUpgrade\n";
@@ -123,7 +122,6 @@ TEST(ShopHeadless, AScriptedPurchaseChangesTheNextRunsWeaponValuesThroughTheStor
     const int shotsAfter = headless(stored)["hero"]["shotsFired"]["MainWeapon"];
     EXPECT_GT(shotsBefore, 10);
     EXPECT_GT(shotsAfter, shotsBefore);
-    fs::remove_all(dir);
 }
 
 }  // namespace
