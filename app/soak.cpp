@@ -43,7 +43,7 @@ bool SoakResult::ok(const SoakOptions& o) const {
 }
 
 std::string randomTouchScript(uint64_t seed, double seconds) {
-    eng::Random rng(seed, kTouchStream);
+    eng::Random rng(eng::scrambleSeed(seed), kTouchStream);
     std::ostringstream s;
     double t = 0.05;
     bool down = false;

@@ -25,7 +25,7 @@ constexpr eng::Vec2 kFallbackPresses[] = {{0.5f, 0.75f}, {0.3f, 0.75f}, {0.7f, 0
 
 }  // namespace
 
-void Autoplay::seed(uint64_t runSeed) { rng_.seed(runSeed, kRandomStream); }
+void Autoplay::seed(uint64_t runSeed) { rng_.seed(eng::scrambleSeed(runSeed), kRandomStream); }
 
 bool Autoplay::bind() {
     GameManager* g = game_.get();

@@ -9,15 +9,14 @@ namespace {
 constexpr uint64_t kMultiplier = 6364136223846793005ull;
 constexpr uint64_t kDefaultStream = 0xda3e39cb94b95bdbull >> 1;
 
-// Decorrelates the visual seed from the gameplay one.
-uint64_t splitMix64(uint64_t x) {
+}  // namespace
+
+uint64_t scrambleSeed(uint64_t x) {
     x += 0x9e3779b97f4a7c15ull;
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
     return x ^ (x >> 31);
 }
-
-}  // namespace
 
 void Random::seed(uint64_t seedValue) { seed(seedValue, kDefaultStream); }
 
@@ -84,8 +83,9 @@ bool Random::chance(float p) {
 }
 
 void RandomStreams::seed(uint64_t seedValue) {
-    gameplay.seed(seedValue);
-    visual.seed(splitMix64(seedValue), splitMix64(~seedValue));
+    gameplay.seed(scrambleSeed(seedValue));
+    // Its own stream as well, so the two never share a sequence.
+    visual.seed(scrambleSeed(seedValue), scrambleSeed(~seedValue));
 }
 
 }  // namespace eng

@@ -44,8 +44,14 @@ private:
     uint64_t increment_ = 0;
 };
 
+// SplitMix64's finaliser: neighbouring inputs give unrelated outputs. PCG32
+// adds its seed to the state, so seeds 1, 2, 3 start in correlated places;
+// seeds that stand for runs (a command line's, a bot's) go through this first.
+uint64_t scrambleSeed(uint64_t seed);
+
 // Gameplay and cosmetics draw from separate generators, so adding or removing
-// a particle never changes what happens in the game.
+// a particle never changes what happens in the game. Both are seeded through
+// scrambleSeed, so neighbouring seeds give independent runs.
 struct RandomStreams {
     Random gameplay;
     Random visual;

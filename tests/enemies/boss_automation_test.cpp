@@ -58,6 +58,22 @@ TEST_F(BossHeadless, ABossLevelReportsItsBossPhasesAndThresholds) {
     EXPECT_FALSE(boss["dead"].get<bool>());
 }
 
+// Seeds that stand side by side on a command line must give unrelated runs:
+// over seeds 1 to 8, each two-boss level meets both of its bosses.
+TEST_F(BossHeadless, NeighbouringSeedsMeetBothBossesOfATwoBossLevel) {
+    const std::pair<const char*, std::set<std::string>> levels[] = {
+        {"5", {"Troll", "ClubTroll"}}, {"10", {"AxeTroll", "Goat"}}, {"25", {"Kraken", "Drakkar"}}};
+    for (const auto& [level, bosses] : levels) {
+        std::set<std::string> met;
+        for (int seed = 1; seed <= 8; ++seed) {
+            const eng::Json r = run({"--level", level, "--seed", std::to_string(seed), "--seconds", "0.5"});
+            ASSERT_TRUE(r.contains("run") && r["run"]["boss"].is_object()) << "level " << level << " seed " << seed;
+            met.insert(r["run"]["boss"]["kind"].get<std::string>());
+        }
+        EXPECT_EQ(met, bosses) << "level " << level;
+    }
+}
+
 TEST_F(BossHeadless, AnOrdinaryLevelHasNoBoss) {
     const eng::Json r = run({"--level", "4", "--seconds", "3"});
     ASSERT_TRUE(r.contains("run"));

@@ -70,10 +70,14 @@ TEST_F(BossLevel, OneHeavyHitAcrossBothThresholdsBringsFourPowerUpsTwoOfThemASec
 TEST_F(BossLevel, ItsDeathKillsEveryMinionLeftAndTheLevelIsWon) {
     BossEnemyScript* boss = play("Bat");
     ASSERT_TRUE(boss);
-    tw.advance(3.5f);  // a wall of bats every second; the hero shoots some of them
+    // A wall of bats every second; the hero shoots some of them, so wait for two alive at once.
     std::vector<eng::Ref<EnemyScript>> minions;
-    for (const auto& e : director().aliveEnemies)
-        if (e.get() != boss) minions.push_back(e);
+    for (int frame = 0; frame < 20 * 60 && minions.size() < 2; ++frame) {
+        tw.frame();
+        minions.clear();
+        for (const auto& e : director().aliveEnemies)
+            if (e.get() != boss) minions.push_back(e);
+    }
     ASSERT_GE(minions.size(), 2u);
     boss->TakeDamage(boss->maxHealth * 2);
     ASSERT_TRUE(boss->isDead);

@@ -105,8 +105,13 @@ TEST_F(EnemyRun, SteadyFramesOfAFieldOfEnemiesAllocateNothing) {
     start();
     director().StopSpawn();  // creating an enemy allocates; this is about the frames in between
     const char* kinds[] = {"Draugr", "Barbarian", "Dvergar", "Harri", "WolfCharger", "RavenCharger"};
+    // Too tough to die in the measured frames: a death makes its effect, which
+    // allocates; the hits, flashes and squashes of a steady fight must not.
     for (int round = 0; round < 2; ++round)
-        for (const char* k : kinds) spawn(k);
+        for (const char* k : kinds) {
+            EnemyScript& e = spawn(k);
+            e.maxHealth = e.health = 1e9f;
+        }
     tw.advance(1.5f);  // past the first frames of everything
     eng::testing::AllocationScope scope;
     tw.frames(60);

@@ -166,6 +166,14 @@ TEST(services_Random, ChanceConsumesOneDrawWhateverTheProbability) {
     EXPECT_EQ(b.nextU32(), next);
 }
 
+TEST(services_Random, ScrambleSeedIsSplitMix64) {
+    // The first outputs of SplitMix64 started from state 0, as published with it:
+    // the n-th output is the finaliser applied to n times its increment.
+    EXPECT_EQ(scrambleSeed(0), 0xe220a8397b1dcdafull);
+    EXPECT_EQ(scrambleSeed(0x9e3779b97f4a7c15ull), 0x6e789e6aa1b965f4ull);
+    EXPECT_EQ(scrambleSeed(0x3c6ef372fe94f82aull), 0x06c45d188009454full);
+}
+
 TEST(services_RandomStreams, VisualDrawsNeverShiftGameplay) {
     RandomStreams quiet, busy;
     quiet.seed(77);
