@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "enemies/feedback.h"
-#include "core/standins/tweens.h"
+#include "ui/tweens.h"
 #include "enemies/enemy_fx_script.h"
 #include "enemies/run_links.h"
 #include "engine/anim/animator.h"

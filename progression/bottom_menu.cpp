@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/standins/text_format.h"
+#include "ui/int_extension.h"
+#include "ui/string_extension.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/world.h"
 #include "engine/tween/sequence.h"

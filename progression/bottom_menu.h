@@ -15,7 +15,7 @@
 #include "core/game_event.h"
 #include "core/object_events.h"
 #include "core/typed_events.h"
-#include "core/standins/custom_button.h"
+#include "ui/custom_button.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"

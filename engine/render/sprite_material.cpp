@@ -86,6 +86,30 @@ Color fuse(Color a, Color b, FusionMode mode) {
     return a;
 }
 
+std::shared_ptr<SpriteMaterial> SpriteMaterial::create(std::string_view shader) {
+    if (shader != kShaderName) {
+        warnOnce("no shader", shader);
+        return nullptr;
+    }
+    return std::make_shared<SpriteMaterial>();
+}
+
+std::shared_ptr<SpriteMaterial> SpriteMaterial::clone() const {
+    auto m = std::make_shared<SpriteMaterial>();
+    m->name_ = name_;
+    m->defaultMaterial_ = defaultMaterial_;
+    m->color_ = color_;
+    m->main_ = main_;
+    m->mainOverride_ = mainOverride_;
+    m->secondary_ = secondary_;
+    m->secondaryTiling_ = secondaryTiling_;
+    m->secondaryColor_ = secondaryColor_;
+    m->mode_ = mode_;
+    m->secondaryOn_ = secondaryOn_;
+    m->pixelSnap_ = pixelSnap_;
+    return m;
+}
+
 // ---------------------------------------------------------------- by name
 
 bool SpriteMaterial::setTexture(std::string_view property, const Sprite* sprite) {
@@ -155,6 +179,10 @@ bool SpriteMaterial::setFloat(std::string_view property, float v) {
         setPixelSnap(v != 0);
         return true;
     }
+    if (property == "_DefaultMaterial") {
+        defaultMaterial_ = int(std::lround(v));
+        return true;
+    }
     warnOnce("unknown float property", property);
     return false;
 }
@@ -170,12 +198,13 @@ std::optional<Color> SpriteMaterial::getColor(std::string_view property) const {
 std::optional<float> SpriteMaterial::getFloat(std::string_view property) const {
     if (property == "_FusionMode") return float(int(mode_));
     if (property == "PixelSnap") return pixelSnap_ ? 1.0f : 0.0f;
+    if (property == "_DefaultMaterial") return float(defaultMaterial_);
     return std::nullopt;
 }
 
 bool SpriteMaterial::hasProperty(std::string_view p) const {
     return p == "_MainTex" || p == "_SecondaryTex" || p == "_Color" || p == "_SecondaryColor" || p == "_FusionMode" ||
-           p == "PixelSnap";
+           p == "PixelSnap" || p == "_DefaultMaterial";
 }
 
 bool SpriteMaterial::setKeyword(std::string_view keyword, bool on) {

@@ -11,11 +11,13 @@
 // Game code may drive it by the shader's property names: textures
 // "_MainTex" and "_SecondaryTex" (setTexture, setTextureOffset,
 // setTextureScale), colours "_Color" and "_SecondaryColor", "_FusionMode"
-// (setInt / setFloat with the enum's value) and "PixelSnap" (0 or 1), and the
-// keywords "SECONDARY_TEXTURE" and "PIXELSNAP_ON".
+// (setInt / setFloat with the enum's value), "PixelSnap" (0 or 1) and
+// "_DefaultMaterial" (a mark its owner may set: 1 for a material it created),
+// and the keywords "SECONDARY_TEXTURE" and "PIXELSNAP_ON".
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,9 +44,23 @@ struct TextureTiling {
 
 class SpriteMaterial {
 public:
+    static constexpr const char* kShaderName = "Sprites/Extended";
+
     SpriteMaterial() = default;
     SpriteMaterial(const SpriteMaterial&) = delete;
     SpriteMaterial& operator=(const SpriteMaterial&) = delete;
+
+    // A material of the named shader; null (and a warning) for a shader there is none of.
+    static std::shared_ptr<SpriteMaterial> create(std::string_view shader);
+    // A new material with every parameter, keyword and the name of this one
+    // (not its cached pixels).
+    std::shared_ptr<SpriteMaterial> clone() const;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const char* shaderName() const { return kShaderName; }
+    int defaultMaterial() const { return defaultMaterial_; }
+    void setDefaultMaterial(int v) { defaultMaterial_ = v; }
 
     // Typed parameters.
     Color color() const { return color_; }
@@ -99,6 +115,8 @@ private:
     bool setKeyword(std::string_view keyword, bool on);
     void compute(const Sprite& main, Texture& out);
 
+    std::string name_;
+    int defaultMaterial_ = 0;
     Color color_ = Color::white();
     TextureTiling main_;
     const Sprite* mainOverride_ = nullptr;

@@ -50,8 +50,15 @@ void Image::draw(const UiNode& node, const UiDrawContext& ctx, RenderList& list)
 
     DrawItem base = uiDrawItem(node, *this, ctx);
     base.texture = sp ? sp->texture.get() : nullptr;
-    const Vec2 uv0 = sp ? sp->uvMin() : Vec2{0, 0};  // top left
-    const Vec2 uv1 = sp ? sp->uvMax() : Vec2{1, 1};  // bottom right
+    Vec2 uv0 = sp ? sp->uvMin() : Vec2{0, 0};  // top left
+    Vec2 uv1 = sp ? sp->uvMax() : Vec2{1, 1};  // bottom right
+    if (material_ && sp) {
+        // The composited texture is the sprite alone, at its pixel size.
+        base.texture = &material_->textureFor(*sp);
+        base.pixelSnap = base.pixelSnap || material_->pixelSnap();
+        uv0 = {0, 0};
+        uv1 = {1, 1};
+    }
     // Normalised point of the sprite (y up) to texture coordinates (y down).
     auto uvAt = [&](Vec2 n) { return Vec2{uv0.x + n.x * (uv1.x - uv0.x), uv1.y + n.y * (uv0.y - uv1.y)}; };
     auto emit = [&](const FillPiece& piece, Rect area, Rect uvArea) {

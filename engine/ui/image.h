@@ -2,9 +2,11 @@
 // A sprite (by name, from SpriteLibrary::shared()) or, with no sprite, a
 // solid rectangle of its colour. Filled images show `fillAmount` of the
 // sprite horizontally, vertically or radially; sliced ones stretch the
-// middle and keep the sprite's borders.
+// middle and keep the sprite's borders. An optional SpriteMaterial draws the
+// sprite composited by it, as on a world sprite (shared by copies).
 #include <string>
 
+#include "engine/render/sprite_material.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image_fill.h"
 
@@ -31,6 +33,9 @@ public:
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float f) { fillAmount_ = f < 0 ? 0 : (f > 1 ? 1 : f); }
 
+    const SpriteMaterialPtr& material() const { return material_; }
+    void setMaterial(SpriteMaterialPtr m) { material_ = std::move(m); }
+
     // Size the rect to the sprite's pixels (one pixel per canvas unit). False for an unknown sprite.
     bool setNativeSize();
 
@@ -39,6 +44,7 @@ public:
 private:
     std::string sprite_;
     float fillAmount_ = 1;
+    SpriteMaterialPtr material_;
 };
 
 }  // namespace eng::ui

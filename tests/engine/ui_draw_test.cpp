@@ -172,6 +172,31 @@ TEST_F(UiDraw, PreserveAspectFitsTheSpriteAboutThePivot) {
     EXPECT_EQ(list[0].corners[0], (Vec2{0, 960 - 75}));  // centred vertically
 }
 
+TEST_F(UiDraw, AMaterialDrawsItsCompositeOfTheWholeSprite) {
+    SpriteLibrary::shared().add({SpriteImage{"ui_test_body", eng::Image(20, 10), {0.5f, 0.5f}, {}, {}}});
+    Image& img = image("figure", {0, 0, 100, 100});
+    img.setSprite("ui_test_body");
+    auto material = SpriteMaterial::create(SpriteMaterial::kShaderName);
+    material->setPixelSnap(true);
+    img.setMaterial(material);
+    collect();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].texture, &material->textureFor(*img.resolvedSprite()));
+    EXPECT_EQ(list[0].uvMin, (Vec2{0, 0}));
+    EXPECT_EQ(list[0].uvMax, (Vec2{1, 1}));
+    EXPECT_TRUE(list[0].pixelSnap);
+    EXPECT_EQ(SpriteMaterial::create("Sprites/Default"), nullptr);
+    material->setName("shared");
+    material->setDefaultMaterial(1);
+    material->setFusionMode(FusionMode::AOutB);
+    auto copy = material->clone();
+    EXPECT_NE(copy, material);
+    EXPECT_EQ(copy->name(), "shared");
+    EXPECT_EQ(copy->getFloat("_DefaultMaterial"), 1.0f);
+    EXPECT_EQ(copy->fusionMode(), FusionMode::AOutB);
+    EXPECT_TRUE(copy->pixelSnap());
+}
+
 TEST_F(UiDraw, SteadyStateFramesAllocateNothing) {
     if (!eng::testing::allocationCountingAvailable()) GTEST_SKIP() << "no allocation counting in this build";
     Counts counts[8];

@@ -1,6 +1,7 @@
 // The hero panel on a bare scene: its three faces, the buy button, the
 // level it keeps, the purchase and its feedback.
-#include "core/standins/text_format.h"
+#include "ui/int_extension.h"
+#include "ui/string_extension.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "progression/app_data.h"
