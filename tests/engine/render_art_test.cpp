@@ -82,6 +82,38 @@ TEST(render_ArtBuilder, PaletteGradientsOutlinesExtendsAndFrames) {
     EXPECT_EQ(lib.find("blink_2")->pixel(4, 4), (Rgba8{255, 0, 0, 255}));
 }
 
+TEST(render_ArtBuilder, AScaledSpriteIsTheSameDrawingLarger) {
+    SpriteLibrary lib;
+    testing::addArt(lib, R"({"sprites": [
+        {"name": "ring", "size": [20, 10], "slice": 3,
+         "layers": [{"shape": "rect", "at": [10, 5], "w": 12, "h": 6, "fill": "#FF0000", "outline": {"width": 1, "color": "#000000"}},
+                    {"shape": "polygon", "points": [[0, 0], [4, 0], [0, 4]], "fill": "#00FF00"}]},
+        {"name": "ring_big", "extends": "ring", "scale": 3}
+      ]})");
+    const Sprite* small = lib.find("ring");
+    const Sprite* big = lib.find("ring_big");
+    ASSERT_TRUE(small && big);
+    EXPECT_EQ(big->width, 60);
+    EXPECT_EQ(big->height, 30);
+    EXPECT_EQ(big->border.left, 9);
+    // Every small pixel that is fully inside a shape is inside it three times larger too.
+    const struct {
+        int x, y;
+    } points[] = {{10, 5}, {4, 3}, {15, 7}, {1, 1}, {3, 4}, {18, 9}};
+    for (const auto& p : points) EXPECT_EQ(big->pixel(p.x * 3 + 1, p.y * 3 + 1), small->pixel(p.x, p.y)) << p.x << "," << p.y;
+    EXPECT_EQ(big->pixel(30, 25).a, 255) << "the outline is three pixels wide";
+    EXPECT_EQ(big->pixel(30, 25).r, 0);
+    EXPECT_EQ(big->pixel(30, 22).r, 255);
+
+    auto doc = parseJson(R"({"sprites": [{"name": "x", "size": [4, 4], "scale": 0, "layers": []},
+                                         {"name": "y", "size": [512, 4], "scale": 4, "layers": []}]})");
+    ArtBuilder b;
+    b.addDocument(*doc, "scale.json");
+    ASSERT_EQ(b.errors().size(), 2u);
+    EXPECT_NE(b.errors()[0].find("\"scale\""), std::string::npos);
+    EXPECT_NE(b.errors()[1].find("after \"scale\""), std::string::npos);
+}
+
 TEST(render_ArtBuilder, ReportsBadDescriptionsAndKeepsTheRest) {
     auto doc = parseJson(R"({"sprites": [
         {"name": "ok", "size": [4, 4], "layers": [{"shape": "circle", "at": [2, 2], "r": 2, "fill": "#FFFFFF"}]},

@@ -1,6 +1,7 @@
 #include "engine/render/art/art_builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/render/hex_color.h"
@@ -179,13 +180,40 @@ bool ArtBuilder::parseLayer(const Json& j, const Colors& colors, Layer& out, std
     return true;
 }
 
+namespace {
+
+// Every length of a layer times k: positions, radii, sizes, polygon points and the outline.
+Json scaledLayer(const Json& layer, float k) {
+    if (!layer.is_object()) return layer;
+    Json out = layer;
+    auto scaleNumber = [k](Json& v) {
+        if (v.is_number()) v = v.get<float>() * k;
+    };
+    auto scalePoint = [&](Json& v) {
+        if (v.is_array())
+            for (Json& c : v) scaleNumber(c);
+    };
+    for (const char* key : {"r", "rx", "ry", "w", "h", "corner", "inner"})
+        if (out.contains(key)) scaleNumber(out[key]);
+    for (const char* key : {"at", "from", "to"})
+        if (out.contains(key)) scalePoint(out[key]);
+    if (out.contains("points") && out["points"].is_array())
+        for (Json& p : out["points"]) scalePoint(p);
+    if (out.contains("outline") && out["outline"].is_object() && out["outline"].contains("width"))
+        scaleNumber(out["outline"]["width"]);
+    return out;
+}
+
+}  // namespace
+
 Image ArtBuilder::render(const Json& def, const Colors& colors, int w, int h, const std::string& where) {
     Canvas canvas(w, h);
     const Json& layers = def.contains("layers") ? def["layers"] : Json::array();
+    const float k = def.contains("scale") && def["scale"].is_number() ? def["scale"].get<float>() : 1.0f;
     for (size_t i = 0; i < layers.size(); ++i) {
         Layer layer;
         std::string error;
-        if (!parseLayer(layers[i], colors, layer, error)) {
+        if (!parseLayer(k == 1 ? layers[i] : scaledLayer(layers[i], k), colors, layer, error)) {
             errors_.push_back(where + " layer " + std::to_string(i) + ": " + error);
             continue;
         }
@@ -219,10 +247,18 @@ void ArtBuilder::addSprite(const Json& raw, const std::string& source) {
     definitions_[name] = def;
 
     Vec2 size;
-    if (!readVec2(def.value("size", Json()), size) || size.x < 1 || size.y < 1 || size.x > 1024 || size.y > 1024) {
-        errors_.push_back(where + ": \"size\" must be [w, h] in 1..1024");
+    const Json& scale = def.value("scale", Json(1));
+    if (!scale.is_number() || !(scale.get<float>() >= 0.25f && scale.get<float>() <= 8)) {
+        errors_.push_back(where + ": \"scale\" must be a number in 0.25..8");
         return;
     }
+    const float k = scale.get<float>();
+    if (!readVec2(def.value("size", Json()), size) || size.x * k < 1 || size.y * k < 1 || size.x * k > 1024 ||
+        size.y * k > 1024) {
+        errors_.push_back(where + ": \"size\" must be [w, h] in 1..1024 (after \"scale\")");
+        return;
+    }
+    size = {std::round(size.x * k), std::round(size.y * k)};
     Colors colors;
     if (def.contains("colors") && def["colors"].is_object())
         for (auto& [k, v] : def["colors"].items()) {
@@ -236,10 +272,10 @@ void ArtBuilder::addSprite(const Json& raw, const std::string& source) {
     if (def.contains("slice")) {
         const Json& s = def["slice"];
         if (s.is_number()) {
-            float v = s.get<float>();
+            float v = s.get<float>() * k;
             base.border = {v, v, v, v};
         } else {
-            base.border = {num(s, "left", 0), num(s, "bottom", 0), num(s, "right", 0), num(s, "top", 0)};
+            base.border = {num(s, "left", 0) * k, num(s, "bottom", 0) * k, num(s, "right", 0) * k, num(s, "top", 0) * k};
         }
     }
     int w = int(size.x), h = int(size.y);
