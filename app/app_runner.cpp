@@ -26,6 +26,7 @@
 #include "engine/services/clock.h"
 #include "engine/services/log.h"
 #include "engine/services/prefs.h"
+#include "engine/services/prefs_sqlite_backend.h"
 #include "engine/text/font_library.h"
 
 #ifndef RUNESTORM_VERSION
@@ -158,7 +159,14 @@ int runApp(const AppOptions& o, const GameHooks& hooks, std::ostream& out, std::
     }
 
     std::string prefsPath = o.prefsPath.empty() ? eng::defaultPrefsPath("runestorm") : o.prefsPath;
-    eng::Prefs prefs(std::shared_ptr<eng::PrefsBackend>(eng::makePrefsBackend(prefsPath)));
+    std::shared_ptr<eng::PrefsBackend> prefsBackend = eng::makePrefsBackend(prefsPath);
+    if (auto* sqlite = dynamic_cast<eng::SqlitePrefsBackend*>(prefsBackend.get()); sqlite && sqlite->heldElsewhere()) {
+        err << "runestorm: the preference store " << prefsPath << " is in use by another session";
+        if (sqlite->holderPid() > 0) err << " (process " << sqlite->holderPid() << ")";
+        err << "; close it first or pass another --prefs\n";
+        return kExitFailure;
+    }
+    eng::Prefs prefs(prefsBackend);
     eng::AssetDb assets;
 
     eng::WorldConfig config;

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/services/format.h"
 #include "engine/services/log.h"
+#include "engine/services/prefs.h"
 
 namespace rs {
 namespace {
@@ -91,18 +92,24 @@ void App::onStart() {
     g->onLevelCompleted += [self] {
         if (App* a = self.get()) a->SendResumeSignal();
     };
-    g->onLevelCompleted += [data] {
+    // Each outcome's counters are stored together.
+    eng::Prefs* prefs = world().prefs();
+    g->onLevelCompleted += [data, prefs] {
         if (!data) return;
+        eng::PrefsTransaction outcome(prefs);
         if (data->winCount) data->winCount->ApplyChange(1);
         if (data->winStreak) data->winStreak->ApplyChange(1);
         if (data->loseStreak) data->loseStreak->SetValue(0);
+        outcome.commit();
     };
     if (player) {
-        player->onDead += [data](PlayerScript&) {
+        player->onDead += [data, prefs](PlayerScript&) {
             if (!data) return;
+            eng::PrefsTransaction outcome(prefs);
             if (data->loseCount) data->loseCount->ApplyChange(1);
             if (data->loseStreak) data->loseStreak->ApplyChange(1);
             if (data->winStreak) data->winStreak->SetValue(0);
+            outcome.commit();
         };
     }
 

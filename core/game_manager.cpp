@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/services/log.h"
+#include "engine/services/prefs.h"
 #include "engine/services/random.h"
 
 namespace rs {
@@ -310,16 +311,21 @@ eng::Task GameManager::fadeMusic(float to) {
 void GameManager::CheckResetDailyShopFreeGifts() {
     const eng::Clock* clock = world().clock();
     if (!data || !clock || !TimeUtils::IsDayChanged(data->shopData.lastDailyFreeGiftsResetTime, *clock)) return;
+    // The stamp without the gifts would cost the player today's gifts.
+    eng::PrefsTransaction reset(world().prefs());
     TimeUtils::SetDateNow(data->shopData.lastDailyFreeGiftsResetTime, *clock);
     if (data->dailyFreeCoinGiftsShop) data->dailyFreeCoinGiftsShop->SetDefaultValue();
     if (data->dailyFreeEnergyGiftsShop) data->dailyFreeEnergyGiftsShop->SetDefaultValue();
+    reset.commit();
 }
 
 void GameManager::CheckInfiniteModeTriesReset() {
     const eng::Clock* clock = world().clock();
     if (!data || !clock || !TimeUtils::IsDayChanged(data->infiniteModeLastResetTime, *clock)) return;
+    eng::PrefsTransaction reset(world().prefs());
     TimeUtils::SetDateNow(data->infiniteModeLastResetTime, *clock);
     if (data->infiniteModeTriesLeft) data->infiniteModeTriesLeft->SetDefaultValue();
+    reset.commit();
 }
 
 void GameManager::CheckDailyMissionsReset(bool force) {
@@ -327,15 +333,19 @@ void GameManager::CheckDailyMissionsReset(bool force) {
     if (!data || !clock) return;
     StringVariable* stamp = data->dailyMissionData.lastDailyMissionResetTime;
     if (!force && !TimeUtils::IsDayChanged(stamp, *clock)) return;
+    eng::PrefsTransaction draw(world().prefs());
     TimeUtils::SetDateNow(stamp, *clock);
     data->dailyMissionData.Reset(world().random().gameplay);
+    draw.commit();
 }
 
 void GameManager::CheckDailyMissionsUnlocked() {
     if (!data || !data->dailyMissionsUnlocked || !config) return;
     if (data->dailyMissionsUnlocked->Value || currentLevel.Value() < config->balance.dailyMissionsLevelUnlock) return;
+    eng::PrefsTransaction unlock(world().prefs());
     data->dailyMissionsUnlocked->SetValue(true);
     CheckDailyMissionsReset(true);
+    unlock.commit();
 }
 
 }  // namespace rs

@@ -53,6 +53,7 @@ public:
 
     // The store used by Save/Load/Clear; set when the asset is loaded.
     void setPrefs(eng::Prefs* prefs) { prefs_ = prefs; }
+    eng::Prefs* prefs() const { return prefs_; }
 
     void read(const eng::Json& fields, eng::AssetDb& db) override {
         DefaultValue = readDefault(fields);

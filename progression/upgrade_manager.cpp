@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/services/log.h"
+#include "engine/services/prefs.h"
 
 namespace rs {
 
@@ -26,9 +27,14 @@ bool UpgradeManager::UpgradeIfAffordable(UpgradeData* upgrade) {
     // A capped upgrade at its cap would take the coins and stay where it is.
     if (!upgrade->CanUpgradeNext()) return false;
     if (coins->Value < upgrade->upgradePrice()) return false;
+    // The coins and the level are stored together or not at all: a kill or a
+    // full disk between two separate writes would keep the coins and lose
+    // the level.
+    eng::PrefsTransaction purchase(coins->prefs());
     // Read again after the check; never pay a negative price into the balance.
     coins->ApplyChange(-std::max(upgrade->upgradePrice(), 0));
     upgrade->Upgrade();
+    purchase.commit();
     return true;
 }
 

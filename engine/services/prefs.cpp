@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/services/log.h"
 #include "engine/services/prefs_memory_backend.h"
 #include "engine/services/prefs_sqlite_backend.h"
 
@@ -54,7 +55,17 @@ void Prefs::setInt(std::string_view key, int value) { set(key, value); }
 void Prefs::setFloat(std::string_view key, float value) { set(key, value); }
 void Prefs::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
+void Prefs::recordUndo(std::string_view key) {
+    if (marks_.empty()) return;
+    Undo u;
+    u.key = std::string(key);
+    if (auto it = values_.find(key); it != values_.end()) u.before = it->second;
+    u.wasDirty = dirty_.count(key) != 0;
+    undo_.push_back(std::move(u));
+}
+
 void Prefs::set(std::string_view key, PrefValue value) {
+    recordUndo(key);
     auto it = values_.find(key);
     if (it == values_.end())
         values_.emplace(std::string(key), std::move(value));
@@ -68,17 +79,65 @@ bool Prefs::has(std::string_view key) const { return values_.find(key) != values
 void Prefs::remove(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
+    recordUndo(key);
     values_.erase(it);
     dirty_.emplace(key);
 }
 
 void Prefs::removeAll() {
+    if (!marks_.empty()) {
+        Undo u;
+        u.wholeCache = std::make_shared<const PrefMap>(values_);
+        u.wholeDirty = dirty_;
+        u.wasClearAll = clearAll_;
+        undo_.push_back(std::move(u));
+    }
     values_.clear();
     dirty_.clear();
     clearAll_ = true;
 }
 
+void Prefs::begin() { marks_.push_back(undo_.size()); }
+
+bool Prefs::commit() {
+    if (marks_.empty()) {
+        Log::error("prefs: commit without a transaction");
+        return false;
+    }
+    marks_.pop_back();
+    if (!marks_.empty()) return true;
+    undo_.clear();
+    if (flush()) return true;
+    Log::error("prefs: a transaction could not be stored; its changes stay pending together");
+    return false;
+}
+
+void Prefs::rollback() {
+    if (marks_.empty()) {
+        Log::error("prefs: rollback without a transaction");
+        return;
+    }
+    const size_t mark = marks_.back();
+    marks_.pop_back();
+    while (undo_.size() > mark) {
+        Undo& u = undo_.back();
+        if (u.wholeCache) {
+            values_ = *u.wholeCache;
+            dirty_ = std::move(u.wholeDirty);
+            clearAll_ = u.wasClearAll;
+        } else {
+            if (u.before)
+                values_.insert_or_assign(u.key, std::move(*u.before));
+            else
+                values_.erase(u.key);
+            if (!u.wasDirty) dirty_.erase(u.key);
+        }
+        undo_.pop_back();
+    }
+}
+
 bool Prefs::flush() {
+    if (!marks_.empty()) return true;
     if (!hasPendingChanges()) return true;
     PrefsBatch batch;
     batch.clearAll = clearAll_;

@@ -8,6 +8,7 @@ bool MemoryPrefsBackend::commit(const PrefsBatch& batch) {
     for (const std::string& key : batch.deletes) stored_.erase(key);
     for (const auto& [key, value] : batch.upserts) stored_[key] = value;
     ++commits_;
+    if (onCommit) onCommit(batch);
     return true;
 }
 

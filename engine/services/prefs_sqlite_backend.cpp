@@ -1,10 +1,14 @@
 #include "engine/services/prefs_sqlite_backend.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -78,6 +82,29 @@ struct SqlitePrefsBackend::Db {
     }
 };
 
+bool SqlitePrefsBackend::lockSession() {
+    const std::string lockPath = path_ + ".lock";
+    lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Without a lock file (a read-only folder) the store cannot be written
+    // either; opening it goes on and reports that.
+    if (lockFd_ < 0) return true;
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        char text[32] = {};
+        ssize_t n = ::pread(lockFd_, text, sizeof text - 1, 0);
+        holderPid_ = n > 0 ? std::strtol(text, nullptr, 10) : 0;
+        ::close(lockFd_);
+        lockFd_ = -1;
+        heldElsewhere_ = true;
+        Log::error("prefs: " + path_ + " is in use by another session" +
+                   (holderPid_ > 0 ? " (process " + std::to_string(holderPid_) + ")" : std::string()));
+        return false;
+    }
+    const std::string pid = std::to_string(long(::getpid())) + "\n";
+    if (::ftruncate(lockFd_, 0) != 0 || ::pwrite(lockFd_, pid.data(), pid.size(), 0) != ssize_t(pid.size()))
+        Log::warn("prefs: cannot write the session lock " + lockPath);
+    return true;
+}
+
 SqlitePrefsBackend::SqlitePrefsBackend(std::string path) : path_(std::move(path)) {
     std::filesystem::path parent = std::filesystem::path(path_).parent_path();
     if (!parent.empty()) {
@@ -85,6 +112,7 @@ SqlitePrefsBackend::SqlitePrefsBackend(std::string path) : path_(std::move(path)
         std::filesystem::create_directories(parent, ec);
         if (ec) Log::error("prefs: cannot create " + parent.string() + ": " + ec.message());
     }
+    if (!lockSession()) return;
 
     auto db = std::make_unique<Db>();
     bool ok = sqlite3_open_v2(path_.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
@@ -116,7 +144,10 @@ SqlitePrefsBackend::SqlitePrefsBackend(std::string path) : path_(std::move(path)
     db_ = std::move(db);
 }
 
-SqlitePrefsBackend::~SqlitePrefsBackend() = default;
+SqlitePrefsBackend::~SqlitePrefsBackend() {
+    db_.reset();
+    if (lockFd_ >= 0) ::close(lockFd_);  // releases the session lock
+}
 
 bool SqlitePrefsBackend::usable() const { return db_ != nullptr; }
 
@@ -167,7 +198,8 @@ PrefMap SqlitePrefsBackend::loadAll() {
 
 bool SqlitePrefsBackend::commit(const PrefsBatch& batch) {
     if (!db_) {
-        if (!reportedUnusable_) Log::error("prefs: " + path_ + " is unusable; changes are kept in memory only");
+        if (!reportedUnusable_ && !heldElsewhere_)
+            Log::error("prefs: " + path_ + " is unusable; changes are kept in memory only");
         reportedUnusable_ = true;
         return false;
     }

@@ -13,6 +13,8 @@
 #include "app/demo/demo_game.h"
 #include "engine/render/image.h"
 #include "engine/services/json.h"
+#include "engine/services/log.h"
+#include "engine/services/prefs_sqlite_backend.h"
 #include "tests/engine/render_test_support.h"
 
 namespace runestorm {
@@ -112,6 +114,25 @@ TEST(app_Runner, BadOptionsAndScriptsExitWithTwoAndSayWhy) {
     Session help = run({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("usage: runestorm"), std::string::npos);
+}
+
+TEST(app_Runner, AStoreInUseByAnotherSessionStopsTheStartWithOneAndSaysWhy) {
+    const fs::path dir = tempPath("held_store");
+    fs::create_directories(dir);
+    const std::string store = (dir / "prefs.sqlite3").string();
+    const std::vector<std::string> args = {"--headless", "--seconds", "0.1", "--prefs", store};
+    auto holder = std::make_unique<eng::SqlitePrefsBackend>(store);
+    {
+        eng::LogCapture quiet;
+        std::ostringstream out, err;
+        EXPECT_EQ(runMain(args, demoHooks(), out, err), kExitFailure);
+        EXPECT_EQ(err.str(), "runestorm: the preference store " + store + " is in use by another session (process " +
+                                 std::to_string(getpid()) + "); close it first or pass another --prefs\n");
+    }
+    holder.reset();
+    std::ostringstream out, err;
+    EXPECT_EQ(runMain(args, demoHooks(), out, err), 0) << err.str();
+    fs::remove_all(dir);
 }
 
 TEST(app_Runner, ScreenshotsShowTheSceneAndDoNotChangeTheRun) {

@@ -13,10 +13,12 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 
 #include "engine/services/log.h"
 #include "engine/services/prefs_memory_backend.h"
 #include "engine/services/prefs_sqlite_backend.h"
+#include "engine/testing/sqlite_faults.h"
 
 namespace eng {
 namespace {
@@ -259,17 +261,19 @@ TEST(services_SqlitePrefs, RoundTripAcrossInstancesInNewDirectories) {
         ASSERT_TRUE(run1.flush());
         run1.setInt("unflushed", 5);
     }
-    Prefs run2(makePrefsBackend(path));
-    EXPECT_EQ(run2.getInt("int"), INT32_MIN);
-    EXPECT_EQ(run2.getFloat("float"), 0.1f);
-    EXPECT_EQ(run2.getString("text"), std::string("h\xC3\xA9llo\0world", 12));
-    EXPECT_FALSE(run2.has("gone"));
-    EXPECT_FALSE(run2.has("unflushed"));
-    EXPECT_EQ(run2.getInt("float", 7), 7);  // the type is stored too
+    {
+        Prefs run2(makePrefsBackend(path));
+        EXPECT_EQ(run2.getInt("int"), INT32_MIN);
+        EXPECT_EQ(run2.getFloat("float"), 0.1f);
+        EXPECT_EQ(run2.getString("text"), std::string("h\xC3\xA9llo\0world", 12));
+        EXPECT_FALSE(run2.has("gone"));
+        EXPECT_FALSE(run2.has("unflushed"));
+        EXPECT_EQ(run2.getInt("float", 7), 7);  // the type is stored too
 
-    run2.removeAll();
-    run2.setString("only", "one");
-    ASSERT_TRUE(run2.flush());
+        run2.removeAll();
+        run2.setString("only", "one");
+        ASSERT_TRUE(run2.flush());
+    }
     Prefs run3(makePrefsBackend(path));
     EXPECT_FALSE(run3.has("int"));
     EXPECT_EQ(run3.getString("only"), "one");
@@ -411,6 +415,219 @@ TEST(services_SqlitePrefs, FlushedWritesSurviveTheProcessBeingKilled) {
     Prefs prefs(makePrefsBackend(path));
     EXPECT_EQ(prefs.getInt("kept"), 77);
     EXPECT_FALSE(prefs.has("lost"));
+}
+
+// ---- transactions -----------------------------------------------------------------------
+
+TEST(services_PrefsTransaction, FlushesInsideAreHeldBackAndTheCommitSendsOneBatch) {
+    auto backend = std::make_shared<RecordingBackend>(PrefMap{});
+    Prefs prefs(backend);
+    {
+        PrefsTransaction purchase(prefs);
+        prefs.setInt("coins", 10);
+        EXPECT_TRUE(prefs.flush());  // what a value asset does after each change
+        prefs.setInt("level", 2);
+        prefs.flush();
+        {
+            PrefsTransaction inner(prefs);
+            prefs.setString("stamp", "today");
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_TRUE(backend->batches.empty());
+        EXPECT_TRUE(purchase.commit());
+    }
+    ASSERT_EQ(backend->batches.size(), 1u);
+    EXPECT_EQ(backend->batches[0].upserts, (PrefMap{{"coins", 10}, {"level", 2}, {"stamp", std::string("today")}}));
+    EXPECT_FALSE(prefs.inTransaction());
+    EXPECT_FALSE(prefs.hasPendingChanges());
+}
+
+TEST(services_PrefsTransaction, EndingWithoutCommitRestoresWhatItChanged) {
+    auto disk = std::make_shared<MemoryPrefsBackend>();
+    Prefs prefs(disk);
+    prefs.setInt("a", 1);
+    prefs.setString("b", "kept");
+    ASSERT_TRUE(prefs.flush());
+    prefs.setString("b", "pending");  // changed before the transaction, not yet stored
+
+    {
+        PrefsTransaction tx(prefs);
+        prefs.setFloat("a", 2.0f);  // another type
+        prefs.setInt("new", 3);
+        prefs.remove("b");
+        prefs.setInt("new", 4);
+    }  // no commit
+    EXPECT_EQ(prefs.getInt("a"), 1);
+    EXPECT_EQ(prefs.getString("b"), "pending");
+    EXPECT_FALSE(prefs.has("new"));
+
+    {
+        PrefsTransaction tx(prefs);
+        prefs.removeAll();
+        prefs.setInt("c", 5);
+        tx.rollback();
+    }
+    EXPECT_EQ(prefs.getInt("a"), 1);
+    EXPECT_FALSE(prefs.has("c"));
+
+    // Only the change made before the transactions is still waiting.
+    const size_t commits = disk->commitCount();
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_EQ(disk->commitCount(), commits + 1);
+    EXPECT_EQ(disk->stored(), (PrefMap{{"a", 1}, {"b", std::string("pending")}}));
+}
+
+TEST(services_PrefsTransaction, AnInnerRollbackUndoesOnlyItsOwnChanges) {
+    auto disk = std::make_shared<MemoryPrefsBackend>();
+    Prefs prefs(disk);
+    {
+        PrefsTransaction outer(prefs);
+        prefs.setInt("a", 5);
+        {
+            PrefsTransaction inner(prefs);
+            prefs.setInt("a", 6);
+            prefs.setInt("b", 7);
+        }
+        EXPECT_EQ(prefs.getInt("a"), 5);
+        EXPECT_FALSE(prefs.has("b"));
+        ASSERT_TRUE(outer.commit());
+    }
+    EXPECT_EQ(disk->stored(), (PrefMap{{"a", 5}}));
+
+    {
+        PrefsTransaction outer(prefs);
+        {
+            PrefsTransaction inner(prefs);
+            prefs.setInt("a", 8);
+            inner.commit();
+        }
+    }  // the outer one ends without commit and takes the inner one's change with it
+    EXPECT_EQ(prefs.getInt("a"), 5);
+    EXPECT_FALSE(prefs.hasPendingChanges());
+}
+
+TEST(services_PrefsTransaction, ARefusedCommitKeepsItsChangesPendingTogether) {
+    auto disk = std::make_shared<MemoryPrefsBackend>();
+    Prefs prefs(disk);
+    disk->setFailCommits(true);
+    {
+        LogCapture log;
+        PrefsTransaction tx(prefs);
+        prefs.setInt("coins", 0);
+        prefs.setInt("level", 2);
+        EXPECT_FALSE(tx.commit());
+        EXPECT_TRUE(log.contains(LogLevel::Error, "could not be stored"));
+    }
+    EXPECT_TRUE(disk->stored().empty());
+    EXPECT_EQ(prefs.getInt("level"), 2);  // the session goes on with it
+    disk->setFailCommits(false);
+    prefs.setInt("other", 1);
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_EQ(disk->stored(), (PrefMap{{"coins", 0}, {"level", 2}, {"other", 1}}));
+}
+
+// ---- SQLite under faults, and one session per file -----------------------------------------
+
+// Integers as stored, read past the backend (which would refuse a second
+// session while the first is open).
+std::map<std::string, int> storedInts(const std::string& path) {
+    std::map<std::string, int> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, ival FROM prefs WHERE type = 1", -1, &s, nullptr) == SQLITE_OK)
+            while (sqlite3_step(s) == SQLITE_ROW)
+                out[reinterpret_cast<const char*>(sqlite3_column_text(s, 0))] = sqlite3_column_int(s, 1);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+TEST(services_SqlitePrefs, AFullDiskAtAnyWriteKeepsTheStoredPairWholeAndStoresItLater) {
+    TempDir tmp;
+    const std::string path = (tmp.path / "prefs.sqlite3").string();
+    testing::SqliteWriteFaults faults;
+    Prefs prefs(makePrefsBackend(path));
+    prefs.setInt("coins", 100);
+    prefs.setInt("level", 0);
+    ASSERT_TRUE(prefs.flush());
+
+    LogCapture quiet;
+    int refused = 0;
+    for (int step = 1; step <= 40; ++step) {
+        faults.fullDiskFromWrite(step % 4 + 1);
+        {
+            PrefsTransaction purchase(prefs);
+            prefs.setInt("coins", 100 - step);
+            prefs.setInt("level", step);
+            if (!purchase.commit()) ++refused;
+        }
+        const auto stored = storedInts(path);
+        ASSERT_EQ(stored.at("coins") + stored.at("level"), 100) << "torn at step " << step;
+        faults.clear();
+        ASSERT_TRUE(prefs.flush()) << "step " << step;  // room again: the pending pair goes in whole
+        EXPECT_EQ(storedInts(path).at("level"), step);
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST(services_SqlitePrefs, ASecondSessionOnTheSameFileIsRefusedUntilTheFirstEnds) {
+    TempDir tmp;
+    const std::string path = (tmp.path / "prefs.sqlite3").string();
+    auto first = std::make_unique<Prefs>(makePrefsBackend(path));
+    first->setInt("coins", 7);
+    ASSERT_TRUE(first->flush());
+    {
+        LogCapture log;
+        SqlitePrefsBackend second(path);
+        EXPECT_TRUE(second.heldElsewhere());
+        EXPECT_FALSE(second.usable());
+        EXPECT_EQ(second.holderPid(), long(getpid()));
+        EXPECT_TRUE(second.loadAll().empty());
+        PrefsBatch batch;
+        batch.upserts["coins"] = 0;
+        EXPECT_FALSE(second.commit(batch));
+        EXPECT_TRUE(log.contains(LogLevel::Error, "in use by another session"));
+    }
+    first->setInt("coins", 8);
+    EXPECT_TRUE(first->flush());  // the first session is untouched
+    first.reset();
+    SqlitePrefsBackend third(path);
+    EXPECT_FALSE(third.heldElsewhere());
+    EXPECT_EQ(std::get<int>(third.loadAll().at("coins")), 8);
+}
+
+TEST(services_SqlitePrefs, AnotherProcessHoldsTheStoreUntilItIsKilled) {
+    TempDir tmp;
+    const std::string path = (tmp.path / "prefs.sqlite3").string();
+    int ready[2], never[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(never), 0);
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Prefs holder(makePrefsBackend(path));
+        char c = 1;
+        if (write(ready[1], &c, 1) != 1) _exit(1);
+        (void)!read(never[0], &c, 1);  // blocks until killed
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    {
+        LogCapture quiet;
+        SqlitePrefsBackend refused(path);
+        EXPECT_TRUE(refused.heldElsewhere());
+        EXPECT_EQ(refused.holderPid(), long(child));
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    for (int fd : {ready[0], ready[1], never[0], never[1]}) close(fd);
+    SqlitePrefsBackend after(path);  // a killed session leaves no lock behind
+    EXPECT_FALSE(after.heldElsewhere());
+    EXPECT_TRUE(after.usable());
 }
 
 }  // namespace
