@@ -28,8 +28,12 @@ struct PurchaseStore : RunFixture {
     std::string path;
 
     PurchaseStore() {
-        dir = fs::temp_directory_path() /
-              ("rs_purchase_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // Every launch folds the journal back with an fsync; in memory those
+        // cost nothing and a thousand launches stay quick.
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        dir = base / ("rs_purchase_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                      "_" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "prefs.sqlite3").string();
