@@ -187,9 +187,11 @@ eng::Task App::delayedPause() {
     if (!(input && input->IsTouching()) && !g->isGamePaused) PauseGame();
 }
 
+// While the back-key stop holds, touches leave the run as it was: "stay"
+// brings it back into whatever state the finger is in by then.
 void App::PauseGame() {
     GameManager* g = game.get();
-    if (!g || !g->isGameStarted || g->isGameCompleted) return;
+    if (!g || !g->isGameStarted || g->isGameCompleted || g->isGameStopped) return;
     if (PlayerScript* p = g->player.get(); p && p->isDead) return;
     if (GameTimeManager* tm = g->timeManager.get()) tm->SetSlow(false);
     g->isGamePaused = true;
@@ -198,7 +200,7 @@ void App::PauseGame() {
 
 void App::ResumeGame() {
     GameManager* g = game.get();
-    if (!g || !g->isGameStarted || g->isGameCompleted) return;
+    if (!g || !g->isGameStarted || g->isGameCompleted || g->isGameStopped) return;
     if (GameTimeManager* tm = g->timeManager.get()) tm->SetNormal(false);
     g->isGamePaused = false;
     SendResumeSignal();
@@ -247,7 +249,15 @@ void App::QuitGame() {
 }
 
 void App::UnstopGame() {
-    if (GameManager* g = game.get()) g->SetStopped(false);
+    GameManager* g = game.get();
+    if (!g || !g->isGameStopped) return;
+    g->SetStopped(false);
+    const InputManagerNew* input = g->inputManager.get();
+    const bool touching = input && input->IsTouching();
+    if (touching && g->isGamePaused)
+        ResumeGame();
+    else if (!touching && !g->isGamePaused)
+        PauseGame();
 }
 
 float App::GetCurrentBaseHealth() const {

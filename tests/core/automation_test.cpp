@@ -85,6 +85,42 @@ TEST_F(Headless, TheBackKeyHoldsTimeAtZeroUntilStayIsChosen) {
     EXPECT_EQ(names(after).back(), "exitPopupChoiceStay");
 }
 
+// Touches while the back-key stop holds change nothing; "stay" brings the run
+// into the state of the finger at that moment.
+TEST_F(Headless, TouchesDuringTheStopWaitForStayWhichFollowsTheFinger) {
+    struct Case {
+        const char* name;
+        const char* script;
+        bool paused;       // after "stay"
+        double timeScale;  // 2.5 s after "stay"
+    };
+    const Case cases[] = {
+        // Running with the finger down; it lifts, taps and lifts again during the stop.
+        {"lifted", "0.1 down 0.5 0.8\n1 back\n1.2 up\n1.4 down 0.4 0.8\n1.6 up\n2 event exitPopupChoiceStay\n", true,
+         0.1},
+        // Slowed with the finger up; it goes down during the stop and stays there.
+        {"pressed", "0.1 down 0.5 0.8\n0.3 up\n1 back\n1.2 down 0.5 0.8\n1.4 up\n1.6 down 0.5 0.8\n"
+                    "2 event exitPopupChoiceStay\n", false, 1.0},
+    };
+    for (const Case& c : cases) {
+        const eng::Json r =
+            run({"--autostart", "--seconds", "4.5", "--prefs", ":memory:", "--input", file("stop.txt", c.script)});
+        const eng::Json& run = r["run"];
+        EXPECT_FALSE(run["isGameStopped"].get<bool>()) << c.name;
+        EXPECT_EQ(run["isGamePaused"].get<bool>(), c.paused) << c.name;
+        EXPECT_NEAR(run["timeScale"].get<double>(), c.timeScale, 1e-3) << c.name;
+        EXPECT_FALSE(run["heroDead"].get<bool>()) << c.name;
+        const double stopped = timeOf(r, "closePopupOrExit"), stay = timeOf(r, "exitPopupChoiceStay");
+        ASSERT_GT(stopped, 0) << c.name;
+        ASSERT_GT(stay, stopped) << c.name;
+        for (const auto& e : r["events"]) {
+            const double t = e["t"].get<double>();
+            const bool pauseEvent = e["name"] == "onPauseStart" || e["name"] == "onPauseEnd";
+            EXPECT_FALSE(pauseEvent && t > stopped && t < stay) << c.name << ": " << e.dump() << " while stopped";
+        }
+    }
+}
+
 TEST_F(Headless, StoredValuesSurviveFromRunToRunThroughPrefs) {
     EXPECT_EQ(run({"--autostart", "--seconds", "1", "--prefs", prefs()})["run"]["energy"], 25);
     std::string script = file("coins.txt", "0.5 event addCoinFromUIEvent 120\n");
