@@ -87,11 +87,9 @@ void Autoplay::onLateUpdate() {
 
     // Relative drag: the hero heads for where it was at the press plus the
     // finger's way since, so the finger goes where that sum is the target.
-    const eng::Camera* cam = eng::Camera::main(world());
-    if (!cam) return;
     const DragInputReceiver& s = *links_.steering;
     const eng::Vec3 target{plan_.target.x, plan_.target.y, s.dragStartObjPos.z};
-    const eng::Vec2 wanted = cam->worldToScreen(s.dragStartPointerPos + (target - s.dragStartObjPos));
+    const eng::Vec2 wanted = s.ScreenPointFor(target);
     const eng::Vec2 size = input.screenSize();
     const bool inside = wanted.x >= size.x * kEdgeMargin && wanted.x <= size.x * (1 - kEdgeMargin) &&
                         wanted.y >= size.y * kEdgeMargin && wanted.y <= size.y * (1 - kEdgeMargin);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/math/mathf.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/services/log.h"
 #include "player/bounds_rect.h"
+#include "player/camera_script.h"
 
 namespace rs {
 
@@ -32,6 +35,9 @@ void DragInputReceiver::onEnable() {
     stopId_ = input->onTouchStopAction.add([self](const InputManagerNew::PointerData& p, eng::Vec3 w) {
         if (DragInputReceiver* d = self.get()) d->OnTouchStop(p, w);
     });
+    upId_ = input->onPointerUpAction.add([self](const InputManagerNew::PointerData& p, eng::Vec3 w) {
+        if (DragInputReceiver* d = self.get()) d->OnPointerUp(p, w);
+    });
 }
 
 void DragInputReceiver::onDisable() {
@@ -39,19 +45,57 @@ void DragInputReceiver::onDisable() {
         input->onTouchStartAction.remove(startId_);
         input->onDragAction.remove(dragId_);
         input->onTouchStopAction.remove(stopId_);
+        input->onPointerUpAction.remove(upId_);
     }
-    startId_ = dragId_ = stopId_ = 0;
+    startId_ = dragId_ = stopId_ = upId_ = 0;
 }
 
-void DragInputReceiver::OnTouchStart(const InputManagerNew::PointerData&, eng::Vec3 worldPos) {
+float DragInputReceiver::worldUnitsPerPixel() const {
+    const eng::Camera* cam = eng::Camera::main(world());
+    if (!cam) return 0;
+    const float screenHeight = cam->screenSize().y;
+    if (screenHeight <= 0) return 0;
+    const CameraScript* view = cam->sceneObject().getComponent<CameraScript>();
+    const float halfHeight = view ? view->cachedOrtoSize + CameraScript::kZoomedIn : cam->orthographicSize();
+    return 2 * halfHeight / screenHeight;
+}
+
+eng::Vec2 DragInputReceiver::ScreenPointFor(eng::Vec3 target) const {
+    const float perPixel = worldUnitsPerPixel();
+    if (perPixel <= 0) return startScreen_;
+    const eng::Vec3 way = target - dragStartObjPos;
+    return startScreen_ + eng::Vec2{way.x / perPixel, -way.y / perPixel};
+}
+
+void DragInputReceiver::beginSteering(int pointerId, eng::Vec2 screen, eng::Vec3 worldPos) {
+    steeringPointer_ = pointerId;
+    startScreen_ = screen;
     dragStartObjPos = transform().position();
     dragStartPointerPos = worldPos;
     dragCurrPointerPos = worldPos;
+    dragPointerDiff = {};
 }
 
-void DragInputReceiver::OnDrag(const InputManagerNew::PointerData&, eng::Vec3 worldPos) {
+void DragInputReceiver::OnTouchStart(const InputManagerNew::PointerData& pointer, eng::Vec3 worldPos) {
+    beginSteering(pointer.pointerId, pointer.screen, worldPos);
+}
+
+// The steering finger lifted while another stays down: that one steers on,
+// measured from where it is now, so the hero does not jump.
+void DragInputReceiver::OnPointerUp(const InputManagerNew::PointerData& pointer, eng::Vec3 worldPos) {
+    if (pointer.pointerId != steeringPointer_) return;
+    const std::vector<eng::PointerState>& down = world().input().pointers();
+    if (down.empty() || !inputManager || !inputManager->IsTouching()) return;
+    beginSteering(down.front().id, down.front().screen, worldPos);
+    isDragging = false;
+}
+
+void DragInputReceiver::OnDrag(const InputManagerNew::PointerData& pointer, eng::Vec3 worldPos) {
+    if (pointer.pointerId != steeringPointer_) return;  // a second finger never steers
     dragCurrPointerPos = worldPos;
-    dragPointerDiff = worldPos - dragStartPointerPos;
+    const float perPixel = worldUnitsPerPixel();
+    const eng::Vec2 moved = pointer.screen - startScreen_;
+    dragPointerDiff = {moved.x * perPixel, -moved.y * perPixel, 0};  // screen y grows downward
     dragTargetObjPos = dragStartObjPos + dragPointerDiff;
     isDragging = true;
 }

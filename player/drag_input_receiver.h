@@ -3,6 +3,10 @@
 // displacement since the touch began (it never jumps to the finger),
 // smoothed, and clamped to the visible area less a side margin. Hazards can
 // slow it down for a while.
+// The displacement is measured on the screen and turned into world units at
+// the scale of the run's view, so a camera still zooming in moves nothing.
+// Only the finger that began the touch steers; if it lifts while another
+// stays down, that one takes over from where it is.
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -31,10 +35,15 @@ public:
     float currentDragSpeedMul = 1;
 
     float slowdownTimeLeft() const { return slowdownTimeLeft_; }
+    // World units per screen pixel in a run (the camera zoomed in).
+    float worldUnitsPerPixel() const;
+    // Where the steering finger has to be for the hero to head for `target`.
+    eng::Vec2 ScreenPointFor(eng::Vec3 target) const;
 
     void OnTouchStart(const InputManagerNew::PointerData& pointer, eng::Vec3 worldPos);
     void OnDrag(const InputManagerNew::PointerData& pointer, eng::Vec3 worldPos);
     void OnTouchStop(const InputManagerNew::PointerData& pointer, eng::Vec3 worldPos);
+    void OnPointerUp(const InputManagerNew::PointerData& pointer, eng::Vec3 worldPos);
     void StopDrag() { isDragging = false; }
     // Keeps the longer of the running slowdown and `time`.
     void SlowdownTime(float time);
@@ -48,8 +57,11 @@ public:
 
 private:
     float slowdownTimeLeft_ = 0;
+    int steeringPointer_ = -1;  // the pointer that steers; -1 before the first touch
+    eng::Vec2 startScreen_;     // where it was when it began to steer
+    void beginSteering(int pointerId, eng::Vec2 screen, eng::Vec3 worldPos);
     using Id = eng::Signal<const InputManagerNew::PointerData&, eng::Vec3>::Id;
-    Id startId_ = 0, dragId_ = 0, stopId_ = 0;
+    Id startId_ = 0, dragId_ = 0, stopId_ = 0, upId_ = 0;
 };
 
 }  // namespace rs

@@ -20,6 +20,7 @@ void InputManagerNew::onPointerDown(PointerData& pointer) {
 
 void InputManagerNew::onPointerUp(PointerData& pointer) {
     if (m_touchCount > 0) --m_touchCount;
+    onPointerUpAction(pointer, GetWorldPosition(pointer));
     if (m_touchCount == 0) onTouchStopAction(pointer, GetWorldPosition(pointer));
 }
 

@@ -23,6 +23,7 @@ public:
     eng::Signal<const PointerData&, eng::Vec3> onTouchStartAction;
     eng::Signal<const PointerData&, eng::Vec3> onTouchStopAction;
     eng::Signal<const PointerData&, eng::Vec3> onDragAction;
+    eng::Signal<const PointerData&, eng::Vec3> onPointerUpAction;  // any pointer up, before the stop
 
     bool IsTouching() const { return m_touchCount > 0; }
     // The main camera's conversion of the pointer's screen position, at depth 0.

@@ -130,8 +130,10 @@ TEST(AutoplayField, LivesThroughWhatKillsAHeroStandingStill) {
 TEST(AutoplayField, ReGripsWhenTheFingerRunsIntoAnEdge) {
     Field f(true);
     // Make it want the bottom row: its thumb, below the hero, runs off the screen first.
-    f.bot->planner.tuning.homeY = -6;
-    f.bot->planner.tuning.bottomKeepOut = 0.3f;
+    // From a grip below a hero at y = -4 a finger has about 1.6 units of room
+    // down to the screen's edge margin; the bottom row lies 2.3 units down.
+    f.bot->planner.tuning.homeY = -6.3f;
+    f.bot->planner.tuning.bottomKeepOut = 0.1f;
     const eng::Vec2 size = f.world().input().screenSize();
     int upStretch = 0, longestUp = 0;
     float lowestPress = 0;
@@ -152,7 +154,7 @@ TEST(AutoplayField, ReGripsWhenTheFingerRunsIntoAnEdge) {
     EXPECT_GE(f.bot->counters().regrips, 1);
     EXPECT_GE(longestUp, 1);
     EXPECT_LE(longestUp, 6) << "a re-grip is quick";
-    EXPECT_LT(f.heroPos().y, -5.5f) << "it got further than one grip allows";
+    EXPECT_LT(f.heroPos().y, -5.8f) << "it got further than one grip allows";
     ASSERT_NE(f.finger(), nullptr);
     EXPECT_LT(f.finger()->pressScreen.y, lowestPress) << "the new grip is higher up, with room below";
 }

@@ -36,6 +36,22 @@ eng::Json heroAfter(const std::string& script, double seconds) {
     return report ? (*report)["run"]["hero"] : eng::Json();
 }
 
+// A finger that moves while the camera zooms in at the start and comes back
+// leaves the hero where it was; a second finger's drag moves nothing; when the
+// first finger lifts, the second steers on from where it is.
+TEST(HeroHeadless, DragsAreMeasuredOnTheScreenAndOnlyOneFingerSteers) {
+    const std::string script =
+        "0.05 down 0.5 0.8\n0.4 move 0.6 0.7\n0.8 move 0.5 0.8\n"  // out and back during the zoom
+        "1.5 down 1 0.2 0.3\n1.7 move 1 0.9 0.3\n"                     // a second finger
+        "2.5 up 0\n2.7 move 1 1 0.3\n";                                 // it steers on alone
+    const eng::Json before = heroAfter(script, 2.4);
+    EXPECT_NEAR(before["position"][0].get<float>(), 0, 1e-3f) << before.dump();
+    EXPECT_NEAR(before["position"][1].get<float>(), -4, 1e-3f) << before.dump();
+    const eng::Json after = heroAfter(script, 4);
+    EXPECT_NEAR(after["position"][0].get<float>(), 0.1f * kViewWidth, 1e-3f) << after.dump();
+    EXPECT_NEAR(after["position"][1].get<float>(), -4, 1e-3f) << after.dump();
+}
+
 TEST(HeroHeadless, ADragMovesTheHeroByItsLengthUpToTheBounds) {
     struct Case {
         float toX;  // where the finger goes from the middle

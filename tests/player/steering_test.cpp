@@ -49,20 +49,51 @@ TEST_F(Steering, ASecondFingerNeitherRestartsNorStopsTheTouch) {
     EXPECT_FALSE(hero.input->IsTouching());
 }
 
+// The run's view is 7.2 units wide and 12.8 tall on a 9:16 screen: a finger
+// crossing a tenth of the screen's width moves the hero 0.72 units, whatever
+// the camera's zoom at that moment (this world's camera is zoomed out).
 TEST_F(Steering, TheHeroMovesByTheFingersDisplacementNotToTheFinger) {
     const eng::Vec3 start = heroPos();
     down(0, {0.9f, 0.1f});  // far from the hero
     tw.frames(30);
     EXPECT_EQ(heroPos(), start) << "a press alone moves nothing";
-    const eng::Vec3 from = worldAt({0.9f, 0.1f}), to = worldAt({0.8f, 0.15f});
     move(0, {0.8f, 0.15f});
     EXPECT_EQ(drags, 1);
-    const eng::Vec3 target = start + (to - from);
-    EXPECT_FLOAT_EQ(steering().dragTargetObjPos.x, target.x);
-    EXPECT_FLOAT_EQ(steering().dragTargetObjPos.y, target.y);
+    const eng::Vec3 target = start + eng::Vec3{-0.72f, -0.64f, 0};
+    EXPECT_NEAR(steering().dragTargetObjPos.x, target.x, 1e-5f);
+    EXPECT_NEAR(steering().dragTargetObjPos.y, target.y, 1e-5f);
     tw.advance(3);
     EXPECT_NEAR(heroPos().x, target.x, 1e-3f);
     EXPECT_NEAR(heroPos().y, target.y, 1e-3f);
+}
+
+TEST_F(Steering, ACameraStillZoomingMovesNothingAndAFingerBackWhereItStartedBringsTheHeroBack) {
+    fixBounds({100, 100});
+    const eng::Vec3 start = heroPos();
+    hero.cameraScript->Zoom(true, false);  // as a run begins: a second of zooming in
+    down(0, {0.5f, 0.8f});
+    move(0, {0.6f, 0.7f});
+    tw.advance(0.3f);
+    move(0, {0.5f, 0.8f});  // back where it went down, the camera still changing
+    tw.advance(2);
+    EXPECT_NEAR(heroPos().x, start.x, 1e-4f);
+    EXPECT_NEAR(heroPos().y, start.y, 1e-4f);
+}
+
+TEST_F(Steering, ASecondFingerNeverMovesTheHeroAndTakesOverFromWhereItIsWhenTheFirstLifts) {
+    fixBounds({100, 100});
+    const eng::Vec3 start = heroPos();
+    down(0, {0.5f, 0.8f});
+    down(1, {0.2f, 0.3f});
+    move(1, {0.9f, 0.1f});
+    tw.advance(1);
+    EXPECT_EQ(heroPos(), start) << "the second finger dragged";
+    up(0);
+    EXPECT_TRUE(hero.input->IsTouching());
+    move(1, {1.0f, 0.1f});  // a tenth of the width further right
+    tw.advance(3);
+    EXPECT_NEAR(heroPos().x, start.x + 0.72f, 1e-3f);
+    EXPECT_NEAR(heroPos().y, start.y, 1e-3f);
 }
 
 TEST_F(Steering, EachFrameClosesATenthOfTheGapAtSixtyHertz) {
@@ -79,8 +110,7 @@ TEST_F(Steering, ClampedToTheBoundsLessTheSideMargin) {
     fixBounds({6, 10});
     player().transform().setPosition({1, 0, 0});
     down(0, {0.5f, 0.5f});
-    const float unitsPerWidth = worldAt({1, 0.5f}).x - worldAt({0, 0.5f}).x;
-    move(0, {0.5f + 2 / unitsPerWidth, 0.5f});  // two units to the right
+    move(0, {0.5f + 2 / 7.2f, 0.5f});  // two units to the right
     EXPECT_NEAR(steering().dragTargetObjPos.x, 3, 1e-4f);
     tw.advance(3);
     EXPECT_FLOAT_EQ(heroPos().x, 2);  // W/2 - offset
