@@ -1,5 +1,6 @@
 #include "enemies/bosses/skald_buff_script.h"
 
+#include "enemies/bosses/boss_enemy_script.h"
 #include "enemies/enemy_script.h"
 #include "enemies/hazards/line_connection_script.h"
 #include "engine/physics/collider2d.h"
@@ -17,11 +18,14 @@ const eng::Tag& enemyTag() {
 
 }  // namespace
 
+// A boss is never healed: its life is the fight's progress, and a healer
+// summoned beside it would undo every hit.
 EnemyScript* SkaldBuffScript::otherEnemy(eng::Collider2D& other) const {
     if (!other.sceneObject().compareTag(enemyTag())) return nullptr;
     EnemyScript* e = EnemyScript::FromCollider(other);
     const EnemyScript* own = sceneObject().getComponentInParent<EnemyScript>(true);
-    return e && e != own ? e : nullptr;
+    if (!e || e == own || dynamic_cast<const BossEnemyScript*>(e)) return nullptr;
+    return e;
 }
 
 void SkaldBuffScript::onTriggerEnter(eng::Collider2D& other) {
