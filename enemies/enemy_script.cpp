@@ -97,7 +97,12 @@ void EnemyScript::ApplyVelocity() { transform().translate(GetVelocity() * world(
 
 eng::Vec3 EnemyScript::GetVelocity() const {
     const float own = speed * enemySpeedMul() * speedMul;
-    return {direction.x * own + speedAdd.x, direction.y * own - mapScrollSpeed() + speedAdd.y, 0};
+    // Walking up the field is how an enemy (a boss at its resting point, a
+    // shooter) holds itself against the scroll; as the ground slows, so does
+    // that walk, or a stopped ground would let it rise off the top.
+    float up = direction.y * own;
+    if (up > 0) up *= mapScrollShare();
+    return {direction.x * own + speedAdd.x, up - mapScrollSpeed() + speedAdd.y, 0};
 }
 
 void EnemyScript::driftTowardPlayer(float dt) {

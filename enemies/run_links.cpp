@@ -48,6 +48,12 @@ float mapScrollSpeed() {
     return map ? map->GetScrollSpeed() : 0.0f;
 }
 
+float mapScrollShare() {
+    GameManager* g = runGame();
+    CMapManager* map = g ? g->mapManager.get() : nullptr;
+    return map ? map->scrollingSpeedMul : 1.0f;
+}
+
 float currentBaseHealth() {
     App* app = App::instance.get();
     return app ? app->GetCurrentBaseHealth() : static_cast<float>(LevelDefinition::kDefaultBaseHealth);

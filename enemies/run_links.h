@@ -25,6 +25,8 @@ eng::Camera* runCamera(eng::World& world);
 
 // Units per second the ground moves down; 0 without a map.
 float mapScrollSpeed();
+// The ground's share of its full speed, 0..1 (it stops when the hero dies); 1 without a map.
+float mapScrollShare();
 // The level's base health from the run controller; the default without one.
 float currentBaseHealth();
 // Remote tuning, neutral (1, 1, 0) until it is there.

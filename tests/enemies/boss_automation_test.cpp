@@ -24,12 +24,17 @@ struct BossHeadless : ::testing::Test {
     TestDir tmp;
     const fs::path& dir = tmp.path();
 
-    eng::Json run(std::vector<std::string> args) {
+    // A finger held down from the start (the run goes at full speed and the
+    // hero fires), or the bot playing.
+    eng::Json run(std::vector<std::string> args, bool autoplay = false) {
         eng::LogCapture quiet;
-        // A finger held down from the start: the run goes at full speed and the hero fires.
         const std::string script = (dir / "hold.txt").string();
         std::ofstream(script) << "0.1 down 0.5 0.8\n";
-        args.insert(args.begin(), {"--headless", "--autostart", "--prefs", ":memory:", "--input", script, "--report", "-"});
+        if (autoplay)
+            args.insert(args.begin(), "--autoplay");
+        else
+            args.insert(args.begin(), {"--autostart", "--input", script});
+        args.insert(args.begin(), {"--headless", "--prefs", ":memory:", "--report", "-"});
         std::ostringstream out, err;
         const int code = runestorm::runMain(args, runestormHooks(), out, err);
         EXPECT_EQ(code, 0) << err.str();
@@ -72,6 +77,30 @@ TEST_F(BossHeadless, NeighbouringSeedsMeetBothBossesOfATwoBossLevel) {
         }
         EXPECT_EQ(met, bosses) << "level " << level;
     }
+}
+
+// The hero stands still until the boss kills it; the ground glides to a halt,
+// and the boss stays at its resting point instead of walking off the top.
+TEST_F(BossHeadless, ABossHoldsItsPlaceWhenTheGroundStops) {
+    const eng::Json r = run({"--level", "15", "--seconds", "20"});
+    ASSERT_TRUE(r.contains("run"));
+    ASSERT_TRUE(r["run"]["heroDead"].get<bool>()) << "the fight must outlast the hero";
+    const eng::Json& boss = r["run"]["boss"];
+    ASSERT_TRUE(boss.is_object());
+    EXPECT_NEAR(boss["position"][1].get<float>(), boss["restingPoint"][1].get<float>(), 0.05f) << boss.dump();
+    EXPECT_TRUE(boss["resting"].get<bool>());
+}
+
+// The Drakkar summons a skald that heals what stands in its aura; the boss
+// is not healed, so a minute of the bot's fire wears it down.
+TEST_F(BossHeadless, TheDrakkarsHealerDoesNotUndoTheFight) {
+    const eng::Json r = run({"--level", "25", "--seed", "1", "--seconds", "60"}, true);
+    ASSERT_TRUE(r.contains("run"));
+    const eng::Json& boss = r["run"]["boss"];
+    ASSERT_TRUE(boss.is_object());
+    ASSERT_EQ(boss["kind"], "Drakkar");
+    EXPECT_GE(r["run"]["hazards"]["byKind"]["healLine"].get<int>(), 1) << "a skald came";
+    EXPECT_LT(boss["life"].get<float>(), 0.9f) << boss.dump();
 }
 
 TEST_F(BossHeadless, AnOrdinaryLevelHasNoBoss) {

@@ -234,6 +234,48 @@ TEST_F(BossRun, SkaldHealsTheEnemiesInItsAuraAndDrawsItsLines) {
     EXPECT_NEAR(hurt->health - before, hurt->maxHealth * 0.30f, 1e-4f);
 }
 
+// A boss's life is the fight's progress: a healer in its aura mends the
+// minions around it, never the boss, or the fight could not be won.
+TEST_F(BossRun, ASkaldBesideTheBossHealsTheMinionsButNotTheBoss) {
+    BossEnemyScript* boss = spawnBoss("Drakkar");
+    ASSERT_TRUE(boss);
+    EnemyScript* skald = summon("BossSkald", 0, kRestY - 0.5f);
+    EnemyScript* hurt = summon("BossMinionCat", 0.5f, kRestY - 0.5f);
+    ASSERT_TRUE(skald && hurt);
+    tw.frame();
+    freeze(*skald);
+    freeze(*hurt);
+    hurt->canReceiveDamage = true;
+    hurt->health = hurt->maxHealth * 0.5f;
+    boss->health = boss->maxHealth * 0.5f;
+    tw.advance(4.5f);  // two songs
+    EXPECT_NEAR(hurt->health, hurt->maxHealth * 0.8f, 1e-3f);
+    EXPECT_FLOAT_EQ(boss->health, boss->maxHealth * 0.5f);
+    EXPECT_EQ(shownHealLines(*skald, boss->sceneObject()), 0);
+}
+
+// When the hero dies the ground glides to a halt; the boss and a shooter
+// that walks up the field hold their place, an enemy walking down goes on.
+TEST_F(BossRun, WhileTheGroundIsStoppedTheBossAndUpWalkersHoldTheirPlace) {
+    BossEnemyScript* boss = spawnBoss("AxeTroll");
+    EnemyScript* shooter = summon("Huskarl", -1.5f, 1);
+    EnemyScript* walker = summon("Draugr", 1.5f, 1);
+    ASSERT_TRUE(boss && shooter && walker);
+    walker->turnToPlayer = false;
+    ASSERT_GT(mapScrollSpeed(), 2.9f);
+    tw.advance(0.5f);
+    game().mapManager->Stop();
+    tw.advance(1.2f);  // the ground stops within a second
+    ASSERT_EQ(mapScrollSpeed(), 0);
+    const float bossY = boss->transform().position().y, shooterY = shooter->transform().position().y,
+                walkerY = walker->transform().position().y;
+    tw.advance(5);
+    EXPECT_NEAR(boss->transform().position().y, bossY, 1e-3f);
+    EXPECT_NEAR(boss->transform().position().y, kRestY, 1e-3f);
+    EXPECT_NEAR(shooter->transform().position().y, shooterY, 1e-3f);
+    EXPECT_NEAR(walker->transform().position().y, walkerY - walker->speed * 5, 0.05f);
+}
+
 TEST_F(BossRun, BugMamaDropsABugAtEachBroodPoint) {
     EnemyScript* mama = summon("BossBugMama", 0, 2);
     ASSERT_TRUE(mama);
