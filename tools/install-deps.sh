@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-wqy-microhei fonts-dejavu-core
   xvfb xauth
+  libcurl4-openssl-dev libcpp-httplib-dev
 )
 
 missing=()
