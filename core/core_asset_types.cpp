@@ -23,6 +23,7 @@
 #include "map/map_asset_types.h"
 #include "player/powerups/powerup_asset_types.h"
 #include "progression/progression_asset_types.h"
+#include "sdk/sdk_asset_types.h"
 
 namespace rs {
 
@@ -52,6 +53,7 @@ void registerCoreAssetTypes(eng::AssetDb& db) {
     registerEnemyAssetTypes(db);
     registerBossAssetTypes(db);
     registerPowerupAssetTypes(db);
+    registerSdkAssetTypes(db);
     registerStandInAssetTypes(db);
     db.registerType<LevelDefinition>("LevelDefinition");
     db.registerType<Assets>("Assets");
