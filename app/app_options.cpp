@@ -39,7 +39,7 @@ std::string usageText() {
     return "usage: runestorm [--headless] [--seconds S] [--seed N] [--input FILE] [--record FILE]\n"
            "                 [--prefs PATH|:memory:] [--screenshot FILE@SECONDS]... [--report FILE|-]\n"
            "                 [--screen WxH] [--data DIR] [--font FILE] [--autostart] [--autoplay] [--level N]\n"
-           "                 [--hero N] [--demo] [--clock \"YYYY-MM-DD HH:MM:SS\"|now]\n"
+           "                 [--hero N] [--demo] [--clock \"YYYY-MM-DD HH:MM:SS\"|now] [--world main|stage]\n"
            "See app/AUTOMATION.md.\n";
 }
 
@@ -129,6 +129,10 @@ OptionsResult parseAppOptions(const std::vector<std::string>& args) {
             if (!takeValue() || !parseU64(value, n) || n < 1 || n > 1000000)
                 return fail("--level needs a level number from 1, got '" + value + "'");
             o.level = int(n);
+        } else if (arg == "--world") {
+            if (!takeValue() || (value != "main" && value != "stage"))
+                return fail("--world needs main or stage, got '" + value + "'");
+            o.world = value;
         } else if (arg == "--hero") {
             uint64_t n = 0;
             if (!takeValue() || !parseU64(value, n) || n > 1000)

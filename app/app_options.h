@@ -31,6 +31,7 @@ struct AppOptions {
     std::optional<int> level;       // the level that run plays
     std::optional<int> hero;        // the hero that plays, by its index in the hero table (from 0)
     bool demo = false;              // the engine's demo scene instead of the game
+    std::string world = "main";     // "main": the game; "stage": the stage world
     // Local time at launch for every once-a-day rule; it then advances with
     // unscaled game time. Empty: fixed kDefaultHeadlessClock headless, the
     // system clock in a window. "now": the system clock.

@@ -38,6 +38,10 @@ TEST(app_Options, DefaultsAndEveryOption) {
     EXPECT_TRUE(parseAppOptions({"--demo"}).options.demo);
     EXPECT_TRUE(parseAppOptions({"--autoplay"}).options.autoplay);
     EXPECT_NE(usageText().find("[--autoplay]"), std::string::npos);
+    EXPECT_EQ(none.options.world, "main");
+    EXPECT_EQ(parseAppOptions({"--world", "stage"}).options.world, "stage");
+    EXPECT_EQ(parseAppOptions({"--world=main"}).options.world, "main");
+    EXPECT_NE(usageText().find("[--world main|stage]"), std::string::npos);
 }
 
 TEST(app_Options, ErrorsNameTheProblem) {
@@ -63,6 +67,8 @@ TEST(app_Options, ErrorsNameTheProblem) {
         {{"--report"}, "--report needs a file or -"},
         {{"--clock", "2026-02-30 10:00:00"}, "--clock needs"},
         {{"--clock", "tomorrow"}, "--clock needs"},
+        {{"--world", "moon"}, "--world needs main or stage, got 'moon'"},
+        {{"--world"}, "--world needs main or stage"},
     };
     for (const Case& c : cases) {
         OptionsResult r = parseAppOptions(c.args);

@@ -1,0 +1,35 @@
+#include "stageworld/content/stage_templates.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/scene/template_library.h"
+#include "engine/scene/world.h"
+#include "engine/services/log.h"
+#include "stageworld/content/boss_templates.h"
+#include "stageworld/content/player_templates.h"
+#include "stageworld/shell/stage_content.h"
+
+namespace sw {
+
+namespace fs = std::filesystem;
+
+void registerStageTemplates(eng::World& world, const StageContent& content) {
+    eng::TemplateLibrary& t = world.templates();
+    const eng::AnimatorLibrary* animators = &content.animators;
+    t.registerBuilder("sw_boss", [animators](eng::SceneObject& root, const eng::Json& p) { buildBoss(root, p, *animators); });
+    t.registerBuilder("sw_player",
+                      [animators](eng::SceneObject& root, const eng::Json& p) { buildPlayer(root, p, *animators); });
+
+    const fs::path dir = fs::path(content.dataDir) / "templates";
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& f : files)
+        if (!t.loadDefinitions(f.string())) eng::Log::error("stage world: cannot read templates " + f.string());
+}
+
+}  // namespace sw

@@ -1,0 +1,55 @@
+#pragma once
+// The play scene's manager: creates the player, starts a run (Play), pauses
+// it, clears it, and on quitting hands the run's coins and diamonds to the
+// save data.
+#include "engine/core/signal.h"
+#include "stageworld/shell/scene_manager_base.h"
+
+namespace eng {
+class Task;
+}
+
+namespace sw {
+
+class Player;
+
+class MainSceneManager : public eng::ComponentT<MainSceneManager, ASceneManager> {
+public:
+    static inline eng::Ref<MainSceneManager> current;
+    static eng::Signal<float, float>& OnProgress();
+    static eng::Signal<Player&>& onPlayerSpawn();
+
+    bool gamePlaying() const { return m_gamePlaying; }
+    Player* player() const;
+    int runsStarted() const { return m_runsStarted; }
+    int runsEnded() const { return m_runsEnded; }
+
+    void Play();
+    void Pause();
+    void Resume();
+    void OnQuitGame(float timeBeforeQuit);
+    void OnQuitGameImediately() { OnQuitGame(0); }
+    void OnResumeGame() { Resume(); }
+    void ClearGame();
+    void DoubleCoins();
+    void Revive();
+    void ShowBossAlert(bool show);
+    void OnQuit();
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+private:
+    eng::Task quitGame(float timeBeforeQuit);
+    void spawnPlayer();
+
+    eng::Ref<eng::Component> m_player;
+    bool m_gamePlaying = false;
+    bool m_paused = false;
+    int m_runsStarted = 0;
+    int m_runsEnded = 0;
+};
+
+}  // namespace sw

@@ -1,0 +1,127 @@
+#include "stageworld/stage_hooks.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/audio_system.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/services/format.h"
+#include "engine/services/log.h"
+#include "engine/services/prefs.h"
+#include "stageworld/common/entities_parents.h"
+#include "stageworld/common/layers.h"
+#include "stageworld/content/stage_loader.h"
+#include "stageworld/content/stage_scenes.h"
+#include "stageworld/content/stage_templates.h"
+#include "stageworld/enemies/a_boss.h"
+#include "stageworld/player/player.h"
+#include "stageworld/shell/application_manager.h"
+#include "stageworld/shell/main_scene_manager.h"
+#include "stageworld/stage_report.h"
+
+namespace sw {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Session {
+    std::unique_ptr<StageContent> content;
+    SessionCounters counters;
+    std::vector<std::function<void()>> unsubscribe;
+};
+
+std::string systemLocale() {
+    for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* s = std::getenv(v); s && *s) return s;
+    return "";
+}
+
+void setup(Session& s, runestorm::AppContext& ctx) {
+    eng::World& world = ctx.world;
+    const std::string stageDir = (fs::path(ctx.dataDir) / "stageworld").string();
+    loadStageArt(stageDir);
+    s.content = loadStageContent(stageDir, makeSaveStorage(ctx.options.prefsPath, eng::defaultPrefsPath("runestorm")),
+                                 world.prefs(), &ctx.audio.mixer());
+    s.content->systemLocale = systemLocale();
+    bool* quit = &ctx.quitRequested;
+    s.content->quit = [quit] { *quit = true; };
+    setupLayerMatrix(world);
+    registerStageTemplates(world, *s.content);
+    registerStageScenes(world, *s.content);
+
+    runestorm::EventLog* log = &ctx.events;
+    eng::World* w = &world;
+    auto onBegin = ABoss::onBegin().add([log, w](ABoss& b) { log->add(*w, "stageBossBegin", {{"boss", b.sceneObject().name()}}); });
+    auto onPhase = ABoss::onPhaseBegin().add([log, w](int phase) { log->add(*w, "stageBossPhase", {{"phase", phase}}); });
+    auto onDied = ABoss::onBossDied().add([log, w](ABoss& b) { log->add(*w, "stageBossDied", {{"boss", b.sceneObject().name()}}); });
+    s.unsubscribe.push_back([=] {
+        ABoss::onBegin().remove(onBegin);
+        ABoss::onPhaseBegin().remove(onPhase);
+        ABoss::onBossDied().remove(onDied);
+    });
+    world.scenes().load(kInitSceneName);
+}
+
+void report(Session& s, runestorm::AppContext& ctx, eng::Json& out) {
+    if (!s.content) return;
+    if (const MainSceneManager* m = MainSceneManager::current.get()) s.counters.runs = m->runsStarted();
+    out["stage"] = stageReport(ctx.world, *s.content, s.counters);
+}
+
+// Script lines for driving the stage world by hand or from tests.
+void scriptEvent(Session& s, runestorm::AppContext& ctx, const std::string& name, const std::string& payload) {
+    eng::World& world = ctx.world;
+    MainSceneManager* scene = MainSceneManager::current.get();
+    if (name == "play") {
+        if (scene) scene->Play();
+    } else if (name == "quit") {
+        if (scene) scene->OnQuitGame(0);
+    } else if (name == "spawnBoss") {
+        const ApplicationManager* app = ApplicationManager::instance();
+        auto index = payload.empty() ? std::optional<int64_t>(0) : eng::parseIntStrict(payload);
+        eng::SceneObject* t = app && index ? GameAssets::find(world, app->assets().bosses, int(*index)) : nullptr;
+        if (!t) {
+            eng::Log::error("stage world: script event 'spawnBoss': no boss " + payload);
+            return;
+        }
+        eng::SceneObject& b = world.instantiate(*t, {0, 7, 0}, eng::Quat{}, EntitiesParents::enemies());
+        if (ABoss* boss = b.getComponent<ABoss>()) boss->SetTarget(scene ? scene->player() : nullptr);
+    } else if (name == "damageBoss") {
+        auto amount = eng::parseFloatInvariant(payload);
+        ABoss* boss = world.findFirst<ABoss>();
+        Player* p = scene ? scene->player() : nullptr;
+        if (!amount || !boss) {
+            eng::Log::error("stage world: script event 'damageBoss': no boss or no amount '" + payload + "'");
+            return;
+        }
+        boss->TakeDamages(*amount, p ? &p->sceneObject() : nullptr);
+    } else {
+        eng::Log::error("stage world: script event '" + name + "': no such event");
+    }
+    (void)s;
+}
+
+}  // namespace
+
+runestorm::GameHooks stageWorldHooks() {
+    auto session = std::make_shared<Session>();
+    runestorm::GameHooks hooks;
+    hooks.name = "stageworld";
+    hooks.setup = [session](runestorm::AppContext& ctx) { setup(*session, ctx); };
+    hooks.report = [session](runestorm::AppContext& ctx, eng::Json& out) { report(*session, ctx, out); };
+    hooks.scriptEvent = [session](runestorm::AppContext& ctx, const std::string& n, const std::string& p) {
+        scriptEvent(*session, ctx, n, p);
+    };
+    hooks.shutdown = [session](runestorm::AppContext&) {
+        if (session->content) session->content->datas->SaveDatas();
+        for (auto& u : session->unsubscribe) u();
+        session->unsubscribe.clear();
+    };
+    return hooks;
+}
+
+}  // namespace sw
