@@ -160,37 +160,42 @@ TEST_F(ShellTest, CoinsChangeThroughTheShellAndSaySo) {
 TEST_F(ShellTest, ASecondApplicationManagerRemovesItself) {
     buildShell();
     eng::SceneObject& second = world().create("Second");
+    eng::Ref<eng::SceneObject> ref(&second);
     second.addComponent<ApplicationManager>(content.get());
     tw.frame();
     EXPECT_EQ(ApplicationManager::instance(), app->getComponent<ApplicationManager>());
-    EXPECT_TRUE(second.isPendingDestroy() || !eng::Ref<eng::SceneObject>(&second));
+    EXPECT_FALSE(ref);
 }
 
-TEST(StageScenes, ThePlaySceneStartedAloneGoesThroughTheShellFirst) {
-    std::unique_ptr<StageContent> c;  // outlives the world
+// The two registered scenes on a world of their own.
+struct ScenesFixture : ::testing::Test {
+    std::unique_ptr<StageContent> content;  // outlives the world
     eng::testing::TestWorld tw;
-    c = makeContent(nullptr, &tw.prefs());
-    registerStageScenes(tw.world(), *c);
+    ScenesFixture() {
+        content = makeContent(nullptr, &tw.prefs());
+        registerStageScenes(tw.world(), *content);
+    }
+    void untilPlaySceneReady() {
+        for (int i = 0; i < 20 && !MainSceneManager::current; ++i) tw.frame();
+        tw.frame();
+    }
+};
+
+TEST_F(ScenesFixture, ThePlaySceneStartedAloneGoesThroughTheShellFirst) {
     tw.world().scenes().load(kMainSceneName);
     EXPECT_FALSE(ApplicationManager::isInitialized());
-    for (int i = 0; i < 20 && !MainSceneManager::current; ++i) tw.frame();
+    untilPlaySceneReady();
     ASSERT_TRUE(ApplicationManager::isInitialized());
     ASSERT_TRUE(MainSceneManager::current);
     EXPECT_EQ(ApplicationManager::instance()->currentScene(), kMainSceneName);
     EXPECT_EQ(ApplicationManager::instance()->currentSceneManager(), MainSceneManager::current.get());
-    tw.frame();
     EXPECT_FALSE(LoadingScreen::shown());  // the ready play scene hid it
 }
 
-TEST(StageScenes, TheLoadingScreenShowsWhileAScenesLoads) {
-    std::unique_ptr<StageContent> c;  // outlives the world
-    eng::testing::TestWorld tw;
-    c = makeContent(nullptr, &tw.prefs());
-    registerStageScenes(tw.world(), *c);
+TEST_F(ScenesFixture, TheLoadingScreenShowsWhileASceneLoads) {
     tw.world().scenes().load(kInitSceneName);
     EXPECT_TRUE(LoadingScreen::shown());
-    for (int i = 0; i < 20 && !MainSceneManager::current; ++i) tw.frame();
-    tw.frame();
+    untilPlaySceneReady();
     EXPECT_FALSE(LoadingScreen::shown());
     ApplicationManager::instance()->LoadScene(Scene::MainScene);
     EXPECT_TRUE(LoadingScreen::shown());
@@ -198,25 +203,33 @@ TEST(StageScenes, TheLoadingScreenShowsWhileAScenesLoads) {
     EXPECT_FALSE(LoadingScreen::shown());
 }
 
-TEST(LoadingScreenPictures, PicturesChangeToAnotherOneAfterTheirDelay) {
+struct LoadingPictures : ::testing::Test {
     eng::testing::TestWorld tw;
-    eng::SceneObject& root = tw.world().create("Loading");
-    root.setActive(false);
-    auto& front = tw.world().create("Front", &root.transform()).addComponent<eng::ui::Image>();
-    auto& back = tw.world().create("Back", &root.transform()).addComponent<eng::ui::Image>();
-    LoadingScreen& s = root.addComponent<LoadingScreen>();
-    s.m_screens = {"a", "b", "c"};
-    s.m_viewPortFront = &front;
-    s.m_viewPortBack = &back;
-    s.m_swapDelay = 1;
-    root.setActive(true);
+    eng::ui::Image* front = nullptr;
+    LoadingScreen& screen(std::vector<std::string> pictures, float delay) {
+        eng::SceneObject& root = tw.world().create("Loading");
+        root.setActive(false);
+        front = &tw.world().create("Front", &root.transform()).addComponent<eng::ui::Image>();
+        auto& back = tw.world().create("Back", &root.transform()).addComponent<eng::ui::Image>();
+        LoadingScreen& s = root.addComponent<LoadingScreen>();
+        s.m_screens = std::move(pictures);
+        s.m_viewPortFront = front;
+        s.m_viewPortBack = &back;
+        s.m_swapDelay = delay;
+        root.setActive(true);
+        return s;
+    }
+};
+
+TEST_F(LoadingPictures, PicturesChangeToAnotherOneAfterTheirDelay) {
+    LoadingScreen& s = screen({"a", "b", "c"}, 1);
     int previous = s.currentFront();
     for (int swap = 1; swap <= 5; ++swap) {
         tw.advance(1.2f);  // the delay, then the fade
         while (s.swaps() < swap) tw.frame();
         EXPECT_NE(s.currentFront(), previous);
-        EXPECT_EQ(front.sprite(), s.m_screens[size_t(s.currentFront())]);
-        EXPECT_FLOAT_EQ(front.alpha(), 1);
+        EXPECT_EQ(front->sprite(), s.m_screens[size_t(s.currentFront())]);
+        EXPECT_FLOAT_EQ(front->alpha(), 1);
         previous = s.currentFront();
     }
     LoadingScreen::Hide();
@@ -225,20 +238,11 @@ TEST(LoadingScreenPictures, PicturesChangeToAnotherOneAfterTheirDelay) {
     EXPECT_EQ(s.swaps(), swaps);  // hidden: the pictures stop
 }
 
-TEST(LoadingScreenPictures, OnePictureStaysWhereItIs) {
-    eng::testing::TestWorld tw;
-    eng::SceneObject& root = tw.world().create("Loading");
-    root.setActive(false);
-    auto& front = tw.world().create("Front", &root.transform()).addComponent<eng::ui::Image>();
-    auto& back = tw.world().create("Back", &root.transform()).addComponent<eng::ui::Image>();
-    LoadingScreen& s = root.addComponent<LoadingScreen>();
-    s.m_screens = {"only"};
-    s.m_viewPortFront = &front;
-    s.m_viewPortBack = &back;
-    root.setActive(true);
+TEST_F(LoadingPictures, OnePictureStaysWhereItIs) {
+    LoadingScreen& s = screen({"only"}, 2.5f);
     tw.advance(10);
     EXPECT_EQ(s.swaps(), 0);
-    EXPECT_EQ(front.sprite(), "only");
+    EXPECT_EQ(front->sprite(), "only");
 }
 
 }  // namespace
