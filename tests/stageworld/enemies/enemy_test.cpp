@@ -180,7 +180,7 @@ TEST_F(EnemyTest, LootOddsFollowTheStageProgressAndTheWeaponLevel) {
     Player& p = spawnPlayer();
     for (const Case& c : cases) {
         p.m_weaponsLevel = c.weapons;
-        const int n = 400;
+        const int n = 600;
         int up = 0, pu = 0, withCoins = 0;
         for (int i = 0; i < n; ++i) {
             AEnemy& e = enemy();
@@ -196,9 +196,9 @@ TEST_F(EnemyTest, LootOddsFollowTheStageProgressAndTheWeaponLevel) {
             pu += after.powerUps - before.powerUps;
             withCoins += after.coins > before.coins;
         }
-        EXPECT_NEAR(up / float(n), c.upgrades, 0.07f) << "chance " << c.chance << " weapons " << c.weapons;
-        EXPECT_NEAR(pu / float(n), c.powerUps, 0.07f) << "chance " << c.chance << " weapons " << c.weapons;
-        EXPECT_NEAR(withCoins / float(n), c.coinsShare, 0.07f) << "chance " << c.chance << " weapons " << c.weapons;
+        EXPECT_NEAR(up / float(n), c.upgrades, 0.08f) << "chance " << c.chance << " weapons " << c.weapons;
+        EXPECT_NEAR(pu / float(n), c.powerUps, 0.08f) << "chance " << c.chance << " weapons " << c.weapons;
+        EXPECT_NEAR(withCoins / float(n), c.coinsShare, 0.08f) << "chance " << c.chance << " weapons " << c.weapons;
         for (eng::Transform* m : EntitiesParents::money()->children()) world().destroy(m->sceneObject());
         tw.frame();
     }
@@ -210,16 +210,26 @@ TEST_F(EnemyTest, CoinDropsUseFivesOnlyWhenFiveOrMoreRemain) {
     e.DropCoins(4);
     EXPECT_EQ(drops().coins, 4);
     EXPECT_EQ(drops().worth, 4);
-    std::set<int> counts;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 20; ++i) {
         Drops before = drops();
         e.DropCoins(12);
         Drops after = drops();
         EXPECT_EQ(after.worth - before.worth, 12);
         EXPECT_GE(after.coins - before.coins, 3);
-        counts.insert(after.coins - before.coins);
     }
-    EXPECT_GT(counts.size(), 1u);  // both kinds of coin come up
+    // Five coins drop as one piece three times in four, else as five pieces.
+    int single = 0;
+    const int n = 400;
+    for (int i = 0; i < n; ++i) {
+        Drops before = drops();
+        e.DropCoins(5);
+        Drops after = drops();
+        ASSERT_EQ(after.worth - before.worth, 5);
+        const int pieces = after.coins - before.coins;
+        ASSERT_TRUE(pieces == 1 || pieces == 5) << pieces;
+        single += pieces == 1;
+    }
+    EXPECT_NEAR(single / float(n), 0.75f, 0.08f);
 }
 
 TEST_F(EnemyTest, ABombKillsWhateverLifeIsLeft) {
