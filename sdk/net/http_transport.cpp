@@ -13,7 +13,7 @@ struct HttpTransport::Transfer {
     curl_slist* headerList = nullptr;
     HttpTransferRequest request;
     HttpTransferReply reply;
-    const HttpLimits* limits = nullptr;
+    HttpLimits limits;  // as they were when the transfer started
     size_t headerBytes = 0;
     std::string overLimit;  // set when a callback refused more data
     bool done = false;
@@ -55,8 +55,8 @@ std::string printable(std::string_view t, size_t max) {
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto& t = *static_cast<HttpTransport::Transfer*>(user);
     const size_t n = size * count;
-    if (t.reply.body.size() + n > t.limits->maxBodyBytes) {
-        t.overLimit = "response body larger than " + std::to_string(t.limits->maxBodyBytes) + " bytes";
+    if (t.reply.body.size() + n > t.limits.maxBodyBytes) {
+        t.overLimit = "response body larger than " + std::to_string(t.limits.maxBodyBytes) + " bytes";
         return 0;  // curl ends the transfer with a write error
     }
     t.reply.body.append(data, n);
@@ -67,8 +67,8 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
     auto& t = *static_cast<HttpTransport::Transfer*>(user);
     const size_t n = size * count;
     t.headerBytes += n;
-    if (t.headerBytes > t.limits->maxHeaderBytes) {
-        t.overLimit = "response headers larger than " + std::to_string(t.limits->maxHeaderBytes) + " bytes";
+    if (t.headerBytes > t.limits.maxHeaderBytes) {
+        t.overLimit = "response headers larger than " + std::to_string(t.limits.maxHeaderBytes) + " bytes";
         return 0;
     }
     std::string_view line(data, n);
@@ -88,6 +88,24 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
     auto [it, inserted] = t.reply.headers.try_emplace(std::move(name), value);
     if (!inserted) it->second += ", " + value;
     return n;
+}
+
+// The URL's host in lower case, or "" when it does not parse.
+std::string hostOf(const std::string& url) {
+    CURLU* u = curl_url();
+    if (!u) return "";
+    std::string out;
+    char* host = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+        out = host;
+        curl_free(host);
+    }
+    curl_url_cleanup(u);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    while (!out.empty() && out.back() == '.') out.pop_back();
+    return out;
 }
 
 }  // namespace
@@ -119,7 +137,7 @@ HttpTransport::Id HttpTransport::start(HttpTransferRequest request) {
     const Id id = nextId_++;
     auto owned = std::make_unique<Transfer>();
     Transfer& t = *owned;
-    t.limits = &limits_;
+    t.limits = limits_;
     t.request = std::move(request);
     transfers_.emplace(id, std::move(owned));
 
@@ -134,6 +152,9 @@ HttpTransport::Id HttpTransport::start(HttpTransferRequest request) {
         if (name.empty() || hasLineBreak(name) || hasLineBreak(value) || name.find(':') != std::string::npos)
             return refuse("request header '" + printable(name, 40) + "' is not a single header line");
     }
+    // Names under .invalid never resolve (RFC 6761): no lookup leaves the machine.
+    if (std::string host = hostOf(t.request.url); host == "invalid" || host.ends_with(".invalid"))
+        return refuse("Could not resolve host: " + printable(host, 253) + " (a reserved name that never resolves)");
     t.easy = curl_easy_init();
     if (!t.easy) return refuse("the HTTP transport could not start");
 
@@ -194,7 +215,7 @@ void HttpTransport::finish(Transfer& t, int code) {
     if (!t.overLimit.empty()) {
         t.reply.error = t.overLimit;
     } else if (code == CURLE_FILESIZE_EXCEEDED) {
-        t.reply.error = "response body larger than " + std::to_string(limits_.maxBodyBytes) + " bytes";
+        t.reply.error = "response body larger than " + std::to_string(t.limits.maxBodyBytes) + " bytes";
     } else if (t.errorBuffer[0]) {
         t.reply.error = printable(t.errorBuffer, CURL_ERROR_SIZE);
     } else {
@@ -238,9 +259,11 @@ void HttpTransport::cancel(Id id) {
     transfers_.erase(it);
 }
 
-void HttpTransport::waitForActivity(int ms) {
-    if (running_ == 0 || !multi_) return;
-    curl_multi_poll(multiOf(multi_), nullptr, 0, ms, nullptr);
+bool HttpTransport::waitForActivity(int ms) {
+    if (running_ == 0 || !multi_) return false;
+    int ready = 0;
+    curl_multi_poll(multiOf(multi_), nullptr, 0, ms, &ready);
+    return ready > 0;
 }
 
 }  // namespace rs

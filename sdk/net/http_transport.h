@@ -56,6 +56,8 @@ public:
     HttpTransport& operator=(const HttpTransport&) = delete;
 
     const HttpLimits& limits() const { return limits_; }
+    // For transfers started from now on.
+    void setLimits(const HttpLimits& limits) { limits_ = limits; }
 
     // Begins a transfer; it moves on the next poll(). A request that cannot
     // be sent (a header with a line break, no URL) finishes at once with its
@@ -73,9 +75,9 @@ public:
     size_t pending() const { return transfers_.size(); }
     size_t running() const { return running_; }
 
-    // Blocks up to `ms` for network activity. For tools and tests that drive
-    // the loop themselves; a frame never calls it.
-    void waitForActivity(int ms);
+    // Blocks up to `ms` for network activity; true when some came. For
+    // tools, tests and the headless loop between frames; a frame never calls it.
+    bool waitForActivity(int ms);
 
     struct Transfer;
 

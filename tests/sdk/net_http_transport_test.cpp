@@ -204,6 +204,9 @@ TEST_F(HttpTransportTest, RequestsThatCannotBeSentFinishAtOnce) {
         {split, "not a single header line"},
         {named, "not a single header line"},
         {get(""), "no URL"},
+        // Reserved names are refused without a lookup.
+        {get("https://user-api.orvane.invalid/inner"), "never resolves"},
+        {get("http://HOST.INVALID./x"), "never resolves"},
     };
     for (const Case& c : cases) {
         HttpTransport::Id id = transport.start(c.request);
