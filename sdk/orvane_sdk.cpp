@@ -42,6 +42,7 @@ void OrvaneSdk::Init() {
         if (cloudArchiveFactory) localHostCloudArchiveServer = cloudArchiveFactory(world());
         if (localHostCloudArchiveServer) localHostCloudArchiveServer->StartServer(kLocalArchiveSyncSeconds);
     }
+    if (serverInfoFactory) serverInfo = serverInfoFactory(*this);
     SdkLog::Always(sdkFormat("[OrvaneSdk] Channel:{0}", {appChannelName(Channel())}));
     runDebugModeCheck();
     buildImplementation();

@@ -60,6 +60,8 @@ public:
     // the channel's archive defaults answer).
     static inline std::function<std::unique_ptr<HttpClient>(eng::World&)> httpClientFactory;
     static inline std::function<std::shared_ptr<CloudArchiveBackend>(eng::World&)> cloudArchiveFactory;
+    // The server time and address service of a new facade (unset: none).
+    static inline std::function<std::shared_ptr<ServerInfoSource>(OrvaneSdk&)> serverInfoFactory;
 
     // --- state ---
     SdkPlatform platform;
