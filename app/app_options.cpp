@@ -33,6 +33,15 @@ bool parseSize(const std::string& s, int& w, int& h) {
     return true;
 }
 
+// A server address: scheme, host, nothing that is not printable ASCII.
+bool isServerUrl(const std::string& v) {
+    size_t host = v.starts_with("http://") ? 7 : v.starts_with("https://") ? 8 : 0;
+    if (host == 0 || host >= v.size() || v[host] == '/' || v.size() > 2000) return false;
+    for (char c : v)
+        if (c <= 0x20 || c >= 0x7f) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -40,6 +49,7 @@ std::string usageText() {
            "                 [--prefs PATH|:memory:] [--screenshot FILE@SECONDS]... [--report FILE|-]\n"
            "                 [--screen WxH] [--data DIR] [--font FILE] [--autostart] [--autoplay] [--level N]\n"
            "                 [--hero N] [--demo] [--clock \"YYYY-MM-DD HH:MM:SS\"|now] [--world main|stage]\n"
+           "                 [--net-server URL]\n"
            "See app/AUTOMATION.md.\n";
 }
 
@@ -138,6 +148,10 @@ OptionsResult parseAppOptions(const std::vector<std::string>& args) {
             if (!takeValue() || !parseU64(value, n) || n > 1000)
                 return fail("--hero needs a hero index from 0, got '" + value + "'");
             o.hero = int(n);
+        } else if (arg == "--net-server") {
+            if (!takeValue() || !isServerUrl(value))
+                return fail("--net-server needs an http:// or https:// address, got '" + value + "'");
+            o.netServer = value;
         } else {
             return fail("unknown option '" + args[i] + "'");
         }

@@ -36,6 +36,9 @@ struct AppOptions {
     // unscaled game time. Empty: fixed kDefaultHeadlessClock headless, the
     // system clock in a window. "now": the system clock.
     std::string clock;
+    // Every network server (server time and address) at this one address.
+    // Empty: the addresses of data/assets/net_servers.json.
+    std::string netServer;
     bool help = false;
 
     double runSeconds() const {

@@ -98,6 +98,8 @@ std::string stateHash(const eng::World& world, const Json& report) {
     Json seen = report;
     seen.erase("build");
     seen.erase("screenshots");
+    // What network servers answered, and when, comes from outside the run.
+    seen.erase("net");
     eng::Fnv1a h;
     h.u64(eng::hashWorldState(world));
     h.text(seen.dump());
@@ -236,6 +238,7 @@ int runApp(const AppOptions& o, const GameHooks& hooks, std::ostream& out, std::
 
         world->frame(float(dt));
         ++frames;
+        if (!platform->paced() && hooks.waitOutside) hooks.waitOutside(ctx, kHeadlessFrame);
 
         // Headless frames are drawn only when a screenshot wants them: drawing
         // never feeds back into the game, so skipping it changes nothing.

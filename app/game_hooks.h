@@ -34,6 +34,11 @@ struct GameHooks {
     std::function<void(AppContext&)> setup;
     std::function<void(AppContext&, eng::Json& report)> report;
     std::function<void(AppContext&)> shutdown;  // before the world goes
+    // Headless only, after each frame: may block up to `seconds` of real time
+    // while the game waits on the outside world (a network answer), and
+    // returns when it moves. Headless frames run far faster than real time;
+    // this keeps outside answers arriving when they would in play.
+    std::function<void(AppContext&, double seconds)> waitOutside;
     // An input script's "event NAME [PAYLOAD]" line, when its time comes.
     std::function<void(AppContext&, const std::string& name, const std::string& payload)> scriptEvent;
 };

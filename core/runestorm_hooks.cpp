@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/services/log.h"
 #include "player/autoplay.h"
+#include "sdk/net/net_services.h"
 
 namespace rs {
 namespace {
@@ -38,6 +39,9 @@ void setup(Session& s, runestorm::AppContext& ctx) {
         eng::Log::error("runestorm: no currentLevel value asset for --level");
     if (ctx.options.hero && !setCurrentHeroForRun(*db, *ctx.options.hero))
         eng::Log::error("runestorm: --hero " + std::to_string(*ctx.options.hero) + " is not in the hero table");
+    // Before anything makes the SDK facade: it takes its clients from these.
+    const NetSettings net = netSettings(db, ctx.options.netServer);
+    installNetServices(net);
     RunSceneOptions options;
     options.clips = &ctx.clips;
     options.dataDir = ctx.dataDir;
@@ -49,6 +53,13 @@ void setup(Session& s, runestorm::AppContext& ctx) {
         };
     bool* quit = &ctx.quitRequested;
     if (scene.app) scene.app->quitHandler = [quit] { *quit = true; };
+    if (net.askAtStart) {
+        eng::SceneObject& probe = world.create("ServerInfoProbe");
+        world.dontDestroyOnLoad(probe);
+        // The outcome goes to the report only: when a server answers is not
+        // part of the run, so it stays out of the event log.
+        probe.addComponent<ServerInfoProbe>();
+    }
     // Autoplay plays the runs, so a run starts by itself.
     if ((ctx.options.autostart || ctx.options.autoplay) && scene.root)
         world.create("AutoStart", &scene.root->transform()).addComponent<AutoStart>();
@@ -62,6 +73,7 @@ void report(runestorm::AppContext& ctx, eng::Json& out) {
     if (const Autoplay* bot = ctx.options.autoplay ? ctx.world.findFirst<Autoplay>(true) : nullptr)
         run["autoplay"] = bot->report();
     out["run"] = std::move(run);
+    if (const ServerInfoProbe* probe = ctx.world.findFirst<ServerInfoProbe>(true)) out["net"] = probe->report();
 }
 
 void scriptEvent(runestorm::AppContext& ctx, const std::string& name, const std::string& payload) {
@@ -84,9 +96,11 @@ runestorm::GameHooks runestormHooks() {
     hooks.setup = [session](runestorm::AppContext& ctx) { setup(*session, ctx); };
     hooks.report = report;
     hooks.scriptEvent = scriptEvent;
+    hooks.waitOutside = [](runestorm::AppContext& ctx, double seconds) { waitForNetwork(ctx.world, seconds); };
     hooks.shutdown = [session](runestorm::AppContext&) {
         if (session->eventLogHook) GameEventBase::raisedHook().remove(session->eventLogHook);
         session->eventLogHook = 0;
+        uninstallNetServices();
     };
     return hooks;
 }

@@ -42,6 +42,8 @@ TEST(app_Options, DefaultsAndEveryOption) {
     EXPECT_EQ(parseAppOptions({"--world", "stage"}).options.world, "stage");
     EXPECT_EQ(parseAppOptions({"--world=main"}).options.world, "main");
     EXPECT_NE(usageText().find("[--world main|stage]"), std::string::npos);
+    EXPECT_EQ(parseAppOptions({"--net-server", "http://127.0.0.1:8080"}).options.netServer, "http://127.0.0.1:8080");
+    EXPECT_EQ(parseAppOptions({"--net-server=https://time.example/base"}).options.netServer, "https://time.example/base");
 }
 
 TEST(app_Options, ErrorsNameTheProblem) {
@@ -69,6 +71,10 @@ TEST(app_Options, ErrorsNameTheProblem) {
         {{"--clock", "tomorrow"}, "--clock needs"},
         {{"--world", "moon"}, "--world needs main or stage, got 'moon'"},
         {{"--world"}, "--world needs main or stage"},
+        {{"--net-server"}, "--net-server needs an http:// or https:// address"},
+        {{"--net-server", "ftp://host"}, "got 'ftp://host'"},
+        {{"--net-server", "http://"}, "--net-server needs"},
+        {{"--net-server", "http://a b"}, "--net-server needs"},
     };
     for (const Case& c : cases) {
         OptionsResult r = parseAppOptions(c.args);
