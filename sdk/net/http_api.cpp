@@ -15,6 +15,18 @@ std::string joinUrl(std::string base, const char* path) {
 // Bodies go to the debug log only in part: they can be large.
 std::string logExcerpt(const std::string& body) { return body.size() <= 200 ? body : body.substr(0, 200) + "..."; }
 
+// An envelope's data, or why there is none.
+template <class Envelope>
+ServerInfoRead fromEnvelope(const std::string& body, bool (*reader)(std::string_view, Envelope&, std::string&),
+                            const char* noData) {
+    ServerInfoRead read;
+    Envelope e;
+    if (!reader(body, e, read.error)) return read;
+    if (!e.data) read.error = noData;
+    else read.info = std::move(e.data);
+    return read;
+}
+
 }  // namespace
 
 std::shared_ptr<HttpApi> HttpApi::Create(HttpGetFn get, ServerAddresses addresses, std::function<bool()> isSeaApp) {
@@ -87,20 +99,8 @@ ServerInfoRead HttpApi::interpret(const Address& a, const HttpGetSuccessResult& 
         return read;
     }
     switch (a.kind) {
-        case Kind::MiniGame: {
-            MiniServerInfoResult m;
-            if (!readMiniServerInfoResult(r.Data, m, read.error)) return read;
-            if (!m.data) read.error = "MiniServerInfoResult.data为空";
-            else read.info = std::move(m.data);
-            return read;
-        }
-        case Kind::App: {
-            AppServerInfoResult m;
-            if (!readAppServerInfoResult(r.Data, m, read.error)) return read;
-            if (!m.data) read.error = "AppServerInfoResult.data为空";
-            else read.info = std::move(m.data);
-            return read;
-        }
+        case Kind::MiniGame: return fromEnvelope<MiniServerInfoResult>(r.Data, readMiniServerInfoResult, "MiniServerInfoResult.data为空");
+        case Kind::App: return fromEnvelope<AppServerInfoResult>(r.Data, readAppServerInfoResult, "AppServerInfoResult.data为空");
         case Kind::Old: return readOldServerInfo(r.Data);
         case Kind::Date: break;
     }

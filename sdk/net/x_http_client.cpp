@@ -119,30 +119,34 @@ void XHttpClient::Post(const std::string& url, const std::string& postData,
     PostMs(url, postData, std::move(success), std::move(fail), header, secondsToMs(timeOut));
 }
 
-void XHttpClient::GetMs(const std::string& url, Callback<const HttpGetSuccessResult&> success,
-                        Callback<const std::string&> fail, const HttpHeaders& header, int timeOutMs) {
-    send(makeRequest(false, url, {}, header, timeOutMs), [success = std::move(success), fail = std::move(fail)](const Reply& r) {
+namespace {
+
+// The two success records differ only in the name of their status field.
+template <class Result, auto StatusField>
+Callback<const XHttpClient::Reply&> deliver(Callback<const Result&> success, Callback<const std::string&> fail) {
+    return [success = std::move(success), fail = std::move(fail)](const XHttpClient::Reply& r) {
         if (!r.ok) return invokeIf(fail, r.error);
-        HttpGetSuccessResult result;
+        Result result;
         result.Data = r.transfer.body;
         result.Header = HttpHeaders(r.transfer.headers.begin(), r.transfer.headers.end());
-        result.StatusCode = r.transfer.status;
+        result.*StatusField = r.transfer.status;
         invokeIf(success, result);
-    });
+    };
+}
+
+}  // namespace
+
+void XHttpClient::GetMs(const std::string& url, Callback<const HttpGetSuccessResult&> success,
+                        Callback<const std::string&> fail, const HttpHeaders& header, int timeOutMs) {
+    send(makeRequest(false, url, {}, header, timeOutMs),
+         deliver<HttpGetSuccessResult, &HttpGetSuccessResult::StatusCode>(std::move(success), std::move(fail)));
 }
 
 void XHttpClient::PostMs(const std::string& url, const std::string& postData,
                          Callback<const HttpPostSuccessResult&> success, Callback<const std::string&> fail,
                          const HttpHeaders& header, int timeOutMs) {
     send(makeRequest(true, url, postData, header, timeOutMs),
-         [success = std::move(success), fail = std::move(fail)](const Reply& r) {
-             if (!r.ok) return invokeIf(fail, r.error);
-             HttpPostSuccessResult result;
-             result.Data = r.transfer.body;
-             result.Header = HttpHeaders(r.transfer.headers.begin(), r.transfer.headers.end());
-             result.StateCode = r.transfer.status;
-             invokeIf(success, result);
-         });
+         deliver<HttpPostSuccessResult, &HttpPostSuccessResult::StateCode>(std::move(success), std::move(fail)));
 }
 
 XHttpClientHandle::XHttpClientHandle(eng::World& world, const HttpLimits& limits)

@@ -74,7 +74,10 @@ TEST_F(XHttpClientTest, GetAndPostAnswerOnALaterFrameWithBodyHeadersAndStatus) {
     EXPECT_EQ(posted->StateCode, 201);
     auto received = server.received();
     ASSERT_EQ(received.size(), 2u);
+    // The two ran side by side: either may have arrived first.
+    if (received[0].method != "GET") std::swap(received[0], received[1]);
     EXPECT_EQ(received[0].header("X-Token"), "t1");
+    EXPECT_EQ(received[1].method, "POST");
     EXPECT_EQ(received[1].header("Content-Type"), "application/json");
     EXPECT_EQ(client.counts().succeeded, 2);
     EXPECT_EQ(client.counts().inFlight, 0);
