@@ -24,6 +24,7 @@
 #include "engine/scene/world.h"
 #include "engine/scene/world_hash.h"
 #include "engine/services/clock.h"
+#include "engine/services/data_check.h"
 #include "engine/services/log.h"
 #include "engine/services/prefs.h"
 #include "engine/services/prefs_sqlite_backend.h"
@@ -52,11 +53,17 @@ bool isDir(const fs::path& p) {
 }
 
 // Art is content for the whole process: generate it once per data folder.
+// Its issues are told again to every run that uses it.
 void loadArtOnce(const std::string& dataDir) {
     static std::string loaded;
-    if (loaded == dataDir) return;
-    eng::art::loadArtDirectory((fs::path(dataDir) / "art").string(), eng::SpriteLibrary::shared());
-    loaded = dataDir;
+    static std::vector<eng::DataIssue> issues;
+    if (loaded != dataDir) {
+        eng::DataCheck check;
+        eng::art::loadArtDirectory((fs::path(dataDir) / "art").string(), eng::SpriteLibrary::shared());
+        issues = check.release();
+        loaded = dataDir;
+    }
+    for (const eng::DataIssue& i : issues) eng::dataIssue(i);
 }
 
 bool writeReport(const Json& report, const std::string& path, std::ostream& out, std::ostream& err) {
@@ -132,6 +139,8 @@ int runApp(const AppOptions& o, const GameHooks& hooks, std::ostream& out, std::
     }
     if (!o.fontPath.empty())
         eng::FontLibrary::shared().setFontPaths(o.fontPath, eng::FontLibrary::kDefaultFallback);
+    // Every data file the start-up reads is checked; the first issue stops it.
+    auto dataCheck = std::make_unique<eng::DataCheck>();
     loadArtOnce(dataDir);
 
     std::unique_ptr<eng::Platform> platform;
@@ -194,6 +203,15 @@ int runApp(const AppOptions& o, const GameHooks& hooks, std::ostream& out, std::
     EventLog events;
     AppContext ctx{*world, o, events, *audio, clips, dataDir};
     if (hooks.setup) hooks.setup(ctx);
+    const std::vector<eng::DataIssue> issues = dataCheck->release();
+    dataCheck.reset();
+    if (!issues.empty()) {
+        err << "runestorm: " << issues.front().text();
+        if (issues.size() > 1) err << " (and " << issues.size() - 1 << " more)";
+        err << "\n";
+        if (hooks.shutdown) hooks.shutdown(ctx);
+        return kExitFailure;
+    }
 
     eng::Renderer renderer(platform->sdlRenderer());
     ScriptPlayer player(std::move(script));

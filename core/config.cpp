@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/asset_refs.h"
+#include "engine/services/data_check.h"
 
 namespace rs {
 
@@ -31,15 +32,18 @@ void Config::read(const eng::Json& f, eng::AssetDb& db) {
     levelConfig.levelDefinitions = readAssetRefList<LevelDefinition>(lc, "levelDefinitions", db, n);
     levelConfig.infiniteLevelDefinition = readAssetRef<LevelDefinition>(lc, "infiniteLevelDefinition", db, n);
 
-    const eng::Json ec = jsonGet<eng::Json>(f, "energyConfig", eng::Json::object());
-    energyConfig.secondsPerEnergyPoint = jsonGet<float>(ec, "secondsPerEnergyPoint", 120.0f);
-    energyConfig.energyCostPerRun = jsonGet<int>(ec, "energyCostPerRun", 5);
-    energyConfig.limitEnergyOfflineGain = jsonGet<int>(ec, "limitEnergyOfflineGain", 50);
-    energyConfig.defaultEnergyOfferRV = jsonGet<int>(ec, "defaultEnergyOfferRV", 6);
+    // Amounts and times have sane bounds: a cost of -2^31 would overflow the
+    // balance it is taken from.
+    const eng::DataReader in(f);
+    const eng::DataReader ec = in.object("energyConfig");
+    energyConfig.secondsPerEnergyPoint = ec.get<float>("secondsPerEnergyPoint", 120.0f, 1.0f, 86400.0f);
+    energyConfig.energyCostPerRun = ec.get<int>("energyCostPerRun", 5, 0, kMaxAmount);
+    energyConfig.limitEnergyOfflineGain = ec.get<int>("limitEnergyOfflineGain", 50, 0, kMaxAmount);
+    energyConfig.defaultEnergyOfferRV = ec.get<int>("defaultEnergyOfferRV", 6, 0, kMaxAmount);
 
     const eng::Json pc = jsonGet<eng::Json>(f, "playerConfig", eng::Json::object());
     playerConfig.revivePowerup = readAssetRef<PowerUpData>(pc, "revivePowerup", db, n);
-    playerConfig.revivePowerupTime = jsonGet<float>(pc, "revivePowerupTime", 5.0f);
+    playerConfig.revivePowerupTime = in.object("playerConfig").get<float>("revivePowerupTime", 5.0f, 0.0f, 3600.0f);
 
     const eng::Json tc = jsonGet<eng::Json>(f, "tutorialConfig", eng::Json::object());
     tutorialConfig.LevelShowShopVipButtons = jsonGet<int>(tc, "LevelShowShopVipButtons", 4);
@@ -52,23 +56,31 @@ void Config::read(const eng::Json& f, eng::AssetDb& db) {
 
     const eng::Json bc = jsonGet<eng::Json>(f, "balance", eng::Json::object());
     balance.coinValueUprade = readAssetRef<UpgradeData>(bc, "coinValueUprade", db, n);
-    balance.dailyMissionsLevelUnlock = jsonGet<int>(bc, "dailyMissionsLevelUnlock", 5);
-    balance.bossCoinDropMul = jsonGet<float>(bc, "bossCoinDropMul", 0.0f);
-    balance.chestCoinDropMul = jsonGet<float>(bc, "chestCoinDropMul", 0.0f);
-    balance.enemyCoinDropMul = jsonGet<float>(bc, "enemyCoinDropMul", 0.0f);
+    const eng::DataReader bal = in.object("balance");
+    balance.dailyMissionsLevelUnlock = bal.get<int>("dailyMissionsLevelUnlock", 5, 0, kMaxLevel);
+    balance.bossCoinDropMul = bal.get<float>("bossCoinDropMul", 0.0f, 0.0f, kMaxFactor);
+    balance.chestCoinDropMul = bal.get<float>("chestCoinDropMul", 0.0f, 0.0f, kMaxFactor);
+    balance.enemyCoinDropMul = bal.get<float>("enemyCoinDropMul", 0.0f, 0.0f, kMaxFactor);
 
-    timeToFinishLvlAfterEnemiesDead = jsonGet<float>(f, "timeToFinishLvlAfterEnemiesDead", 3.0f);
-    defaultCoinOfferRVLowBound = jsonGet<int>(f, "defaultCoinOfferRVLowBound", 2500);
-    defaultCoinOfferRV = jsonGet<int>(f, "defaultCoinOfferRV", 3000);
-    defaultCoinOfferRVHighBound = jsonGet<int>(f, "defaultCoinOfferRVHighBound", 4000);
-    magnetOfferCost = jsonGet<int>(f, "magnetOfferCost", 5);
-    gainWheelSlider = jsonGet<float>(f, "gainWheelSlider", 0.25f);
-    ratioGemToEnergy = jsonGet<float>(f, "ratioGemToEnergy", 2.0f);
-    ratioGemToCoin = jsonGet<float>(f, "ratioGemToCoin", 30.0f);
-    revivesPerRun = jsonGet<int>(f, "revivesPerRun", 3);
+    timeToFinishLvlAfterEnemiesDead = in.get<float>("timeToFinishLvlAfterEnemiesDead", 3.0f, 0.0f, 600.0f);
+    defaultCoinOfferRVLowBound = in.get<int>("defaultCoinOfferRVLowBound", 2500, 0, kMaxAmount);
+    defaultCoinOfferRV = in.get<int>("defaultCoinOfferRV", 3000, 0, kMaxAmount);
+    defaultCoinOfferRVHighBound = in.get<int>("defaultCoinOfferRVHighBound", 4000, 0, kMaxAmount);
+    magnetOfferCost = in.get<int>("magnetOfferCost", 5, 0, kMaxAmount);
+    gainWheelSlider = in.get<float>("gainWheelSlider", 0.25f, 0.0f, 1.0f);
+    ratioGemToEnergy = in.get<float>("ratioGemToEnergy", 2.0f, 0.0f, kMaxFactor);
+    ratioGemToCoin = in.get<float>("ratioGemToCoin", 30.0f, 0.0f, kMaxFactor);
+    revivesPerRun = in.get<int>("revivesPerRun", 3, 0, 100);
 
-    for (size_t i = 1; i < levelConfig.levelDefinitions.size(); ++i)
-        if (levelConfig.levelDefinitions[i]->startingLevel < levelConfig.levelDefinitions[i - 1]->startingLevel)
+    // Every lookup needs a level to answer: the list starts at level 1 and
+    // rises.
+    const std::vector<LevelDefinition*>& defs = levelConfig.levelDefinitions;
+    if (defs.empty())
+        in.issue("levelConfig.levelDefinitions", "a list of at least one level definition");
+    else if (defs.front()->startingLevel != 1)
+        in.issue("levelConfig.levelDefinitions[0]", "a first level definition starting at level 1");
+    for (size_t i = 1; i < defs.size(); ++i)
+        if (defs[i]->startingLevel < defs[i - 1]->startingLevel)
             eng::Log::error("Config '" + n + "': levelDefinitions are not sorted by startingLevel");
 }
 

@@ -14,6 +14,10 @@ namespace rs {
 
 class Config : public eng::Asset {
 public:
+    // Bounds of authored amounts (coins, energy), factors and level numbers.
+    static constexpr int kMaxAmount = 1'000'000'000;
+    static constexpr float kMaxFactor = 1'000'000.0f;
+    static constexpr int kMaxLevel = 1'000'000;
     struct LevelsConfig {
         eng::Vec2 delayBetweenEnemies{1, 2};
         LevelDefinition* levelOverride = nullptr;  // set: every normal lookup answers it

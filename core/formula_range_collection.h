@@ -17,6 +17,8 @@ class FormulaRangeCollection : public RangeCollection<Formula*, FormulaRangeNum>
 public:
     // Samples stop here however far the ranges reach.
     static constexpr int kMaxSampleLevel = 300;
+    // Accumulation stops here: a higher level answers this level's value.
+    static constexpr int kMaxWalkLevel = 1'000'000;
 
     bool isAccumulative = false;  // authoring samples use the accumulative evaluation
     bool isHardCap = false;       // read by nothing
@@ -26,6 +28,10 @@ public:
     std::string testInput = "0";
     std::string testOutput;
 
+    // Walks a run of levels that share a formula in one go and stops early
+    // once the value no longer changes (constant formulas, infinity), so a
+    // level near 2^31 costs no more than kMaxWalkLevel steps, and usually a
+    // handful.
     float GetValueAccumulative(int level) const;
 
     // Authoring (when the asset is edited, not in play).

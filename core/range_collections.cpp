@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "core/asset_refs.h"
@@ -30,6 +32,19 @@ std::vector<R> readRanges(const eng::Json& fields, ReadValue readValue) {
 // Formula input/output of a missing formula: the running value passes unchanged.
 float apply(const Formula* f, float x) { return f ? f->GetValue(x) : x; }
 
+// The formula applied `count` times. Once a step gives back exactly its input
+// every later step would too (formulas are pure), so the walk stops there:
+// constant formulas cost two steps, runaway products stop at infinity.
+float applyRepeated(const Formula* f, float v, int64_t count) {
+    if (!f) return v;
+    for (int64_t i = 0; i < count; ++i) {
+        const float next = f->GetValue(v);
+        if (std::bit_cast<uint32_t>(next) == std::bit_cast<uint32_t>(v)) break;
+        v = next;
+    }
+    return v;
+}
+
 std::optional<int> parseTestInput(const std::string& text) {
     auto v = eng::parseIntStrict(text);
     if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
@@ -58,8 +73,32 @@ void FormulaRangeCollection::read(const eng::Json& fields, eng::AssetDb& db) {
 
 float FormulaRangeCollection::GetValueAccumulative(int level) const {
     float v = baseValue;
-    // 64-bit counter: a level of INT_MAX must end the loop, not overflow it.
-    for (int64_t n = truncToIntSaturated(GetFirstMin()); n <= level; ++n) v = apply(GetValue(static_cast<float>(n)), v);
+    if (ranges.empty()) return v;
+    const int64_t last = std::min<int64_t>(level, kMaxWalkLevel);
+    int64_t n = truncToIntSaturated(GetFirstMin());
+    // Whole runs of levels that share a range take one formula call chain each.
+    while (n <= last) {
+        const float x = static_cast<float>(n);
+        size_t match = ranges.size();
+        for (size_t i = 0; i < ranges.size(); ++i)
+            if (ranges[i].Contains(x)) {
+                match = i;
+                break;
+            }
+        int64_t end = last;
+        if (match < ranges.size()) end = std::min<int64_t>(end, static_cast<int64_t>(std::floor(ranges[match].max)));
+        // An earlier range (or, for a miss, any range) that starts further on takes over there.
+        const size_t earlier = match < ranges.size() ? match : ranges.size();
+        for (size_t j = 0; j < earlier; ++j) {
+            const FormulaRangeNum& r = ranges[j];
+            if (!(r.min > x) || !(r.max >= r.min)) continue;
+            const double start = std::ceil(double(r.min));
+            if (start <= double(r.max)) end = std::min<int64_t>(end, static_cast<int64_t>(start) - 1);
+        }
+        const Formula* f = match < ranges.size() ? ranges[match].value : ranges.back().value;
+        v = applyRepeated(f, v, end - n + 1);
+        n = end + 1;
+    }
     return v;
 }
 

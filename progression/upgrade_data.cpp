@@ -1,5 +1,6 @@
 #include "progression/upgrade_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -63,6 +64,13 @@ void UpgradeData::Load() {
         m_currentLevel = prefs_->getInt(fomerlyPrefsName, defaultLevel);
     else
         m_currentLevel = defaultLevel;
+    const int top = hasHardCap ? std::clamp(maxLevel, 0, kMaxLevel) : kMaxLevel;
+    if (m_currentLevel < 0 || m_currentLevel > top) {
+        const int stored = m_currentLevel;
+        m_currentLevel = std::clamp(m_currentLevel, 0, top);
+        eng::Log::warn("UpgradeData '" + name() + "': stored level " + std::to_string(stored) + " is outside 0.." +
+                       std::to_string(top) + "; read as " + std::to_string(m_currentLevel));
+    }
 }
 
 void UpgradeData::Save() {

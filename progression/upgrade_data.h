@@ -8,6 +8,7 @@
 // follow another one). Everything that reads "the level" reads the effective
 // one. Persistent upgrades keep their level in the preference store and
 // write it, flushed, on every upgrade.
+#include <algorithm>
 #include <string>
 
 #include "core/formula.h"
@@ -24,6 +25,9 @@ namespace rs {
 class UpgradeData : public eng::Asset {
 public:
     static constexpr const char* kOverrideWithoutFormula = "Level override set but no formula provided";
+    // No table goes further; a stored level above it (a damaged file) reads
+    // as it, and purchases stop there.
+    static constexpr int kMaxLevel = 100000;
 
     std::string upgradeName;  // display name
     bool hasHardCap = false;  // the level may not pass maxLevel
@@ -59,7 +63,9 @@ public:
     // level; 1 without a table. Weapons scale their shot interval by it.
     float value() const;
 
-    // Raw level from prefsName, else fomerlyPrefsName, else defaultLevel.
+    // Raw level from prefsName, else fomerlyPrefsName, else defaultLevel;
+    // a stored level outside 0..kMaxLevel (or past a hard cap) is clamped
+    // into it with one warning.
     void Load();
     // Writes the effective level under prefsName and flushes.
     void Save();
@@ -68,7 +74,7 @@ public:
     // One level up from the effective level, saved, then onUpgradeEvent.
     // Refused (false) at the hard cap.
     bool Upgrade();
-    bool CanUpgradeNext() const { return !hasHardCap || currentLevel() < maxLevel; }
+    bool CanUpgradeNext() const { return currentLevel() < (hasHardCap ? std::min(maxLevel, kMaxLevel) : kMaxLevel); }
 
     // Designer check: false, with an error against the asset, when the
     // override flag is set without a formula. Runs when the asset is read.

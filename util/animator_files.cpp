@@ -7,6 +7,7 @@
 
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/animator_library.h"
+#include "engine/services/data_check.h"
 #include "engine/services/json.h"
 #include "engine/services/log.h"
 
@@ -23,10 +24,15 @@ bool loadPrefixedAnimators(eng::AnimatorLibrary& library, const std::string& dir
         if (p.extension() == ".json" && p.stem().string().starts_with(prefix)) files.push_back(p);
     }
     if (ec) {
-        eng::Log::error(tag + ": cannot list " + dir + ": " + ec.message());
+        eng::DataFile f(dir);
+        eng::dataIssue("", "a folder of " + tag + " animator files", ec.message());
         return false;
     }
     std::sort(files.begin(), files.end());
+    if (files.empty()) {
+        eng::DataFile f(dir);
+        eng::dataIssue("", tag + " animator files (" + std::string(prefix) + "*.json)", "none");
+    }
     bool ok = !files.empty();
     for (const fs::path& file : files) {
         std::string error;
@@ -34,7 +40,10 @@ bool loadPrefixedAnimators(eng::AnimatorLibrary& library, const std::string& dir
         std::shared_ptr<const eng::AnimatorController> controller =
             json ? eng::AnimatorController::fromJson(*json, &error) : nullptr;
         if (!controller) {
-            eng::Log::error(tag + ": " + file.string() + ": " + error);
+            eng::DataIssue issue;
+            issue.file = file.string();
+            issue.problem = error;
+            eng::dataIssue(std::move(issue));
             ok = false;
             continue;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/services/data_check.h"
 #include "engine/services/log.h"
 
 namespace eng {
@@ -13,49 +14,72 @@ int AssetDb::rankOf(std::string_view typeName) const {
     return -1;
 }
 
-void AssetDb::insert(std::unique_ptr<Asset> a, std::string name, std::string typeName, Json fields) {
+void AssetDb::insert(std::unique_ptr<Asset> a, std::string name, std::string typeName, Json fields,
+                     std::string source) {
     if (byName_.count(name)) {
-        Log::error("Asset '" + name + "' is declared twice; the first one is kept");
+        DataFile file(source);
+        dataIssue("", "one asset named '" + name + "' (a second one is declared; the first is kept)");
         return;
     }
     a->name_ = name;
     a->typeName_ = typeName;
     int rank = typeName.empty() ? static_cast<int>(types_.size()) : std::max(0, rankOf(typeName));
     Asset* raw = a.get();
-    entries_.push_back({std::move(a), std::move(fields), rank, entries_.size()});
+    entries_.push_back({std::move(a), std::move(fields), rank, entries_.size(), std::move(source)});
     byName_[std::move(name)] = entries_.size() - 1;
     if (loaded_) {
         AssetContext ctx{*this, prefs_, clock_};
-        raw->read(entries_.back().fields, *this);
+        readEntry(entries_.back());
         raw->onLoad(ctx);
     }
 }
 
+void AssetDb::readEntry(Entry& e) {
+    DataFile file(e.source);
+    DataField field(e.asset->name());
+    e.asset->read(e.fields, *this);
+}
+
 bool AssetDb::addJson(const Json& doc, const std::string& source) {
+    DataFile file(source);
     const Json* list = &doc;
     if (doc.is_object()) {
         auto it = doc.find("assets");
         if (it == doc.end()) {
-            Log::error("Assets: " + source + " has no \"assets\" list");
+            dataIssue("assets", "a list of assets (the field is missing)");
             return false;
         }
         list = &*it;
     }
     if (!list->is_array()) {
-        Log::error("Assets: " + source + " is not a list of assets");
+        dataIssue("", "a list of assets", describeJson(*list));
         return false;
     }
     bool ok = true;
-    for (const Json& item : *list) {
-        std::string type = jsonGet<std::string>(item, "type", "");
-        std::string name = jsonGet<std::string>(item, "name", "");
-        int rank = rankOf(type);
-        if (name.empty() || rank < 0) {
-            Log::error("Assets: " + source + ": entry '" + name + "' of unknown type '" + type + "' skipped");
+    for (size_t i = 0; i < list->size(); ++i) {
+        const Json& item = (*list)[i];
+        const std::string at = "[" + std::to_string(i) + "]";
+        if (!item.is_object()) {
+            dataIssue(at, "an asset object", describeJson(item));
             ok = false;
             continue;
         }
-        insert(types_[static_cast<size_t>(rank)].make(), name, type, item);
+        const Json* typeField = item.contains("type") ? &item["type"] : nullptr;
+        const Json* nameField = item.contains("name") ? &item["name"] : nullptr;
+        const std::string type = typeField && typeField->is_string() ? typeField->get<std::string>() : "";
+        const std::string name = nameField && nameField->is_string() ? nameField->get<std::string>() : "";
+        const int rank = rankOf(type);
+        if (rank < 0) {
+            dataIssue(at + ".type", "a known asset type", typeField ? describeJson(*typeField) : "nothing");
+            ok = false;
+            continue;
+        }
+        if (name.empty()) {
+            dataIssue(at + ".name", "the asset's name", nameField ? describeJson(*nameField) : "nothing");
+            ok = false;
+            continue;
+        }
+        insert(types_[static_cast<size_t>(rank)].make(), name, type, item, source);
     }
     return ok;
 }
@@ -64,7 +88,8 @@ bool AssetDb::loadFile(const std::string& path) {
     std::string error;
     auto j = readJsonFile(path, &error);
     if (!j) {
-        Log::error("Assets: cannot read " + path + ": " + error);
+        DataFile file(path);
+        dataIssue("", "a readable JSON file", error);
         return false;
     }
     return addJson(*j, path);
@@ -74,7 +99,8 @@ bool AssetDb::loadDirectory(const std::string& dir) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
-        Log::error("Assets: no directory " + dir);
+        DataFile file(dir);
+        dataIssue("", "a folder of asset files");
         return false;
     }
     std::vector<std::string> files;
@@ -93,7 +119,7 @@ void AssetDb::finishLoading(Prefs* prefs, Clock* clock) {
     std::vector<Entry*> order;
     for (auto& e : entries_) order.push_back(&e);
     std::stable_sort(order.begin(), order.end(), [](Entry* a, Entry* b) { return a->rank < b->rank; });
-    for (Entry* e : order) e->asset->read(e->fields, *this);
+    for (Entry* e : order) readEntry(*e);
     AssetContext ctx{*this, prefs, clock};
     for (Entry* e : order) e->asset->onLoad(ctx);
     loaded_ = true;

@@ -3,7 +3,10 @@
 // order is the load order (read, then onLoad) whatever the files say.
 //
 // A data file is a JSON array of {"type": T, "name": N, ...fields}, or an
-// object {"assets": [...]}.
+// object {"assets": [...]}. What does not fit (an unreadable file, an entry
+// of unknown type, a second asset of one name) is a data issue
+// (engine/services/data_check.h), and each asset reads its fields with its
+// file and name as the issues' place.
 #include <deque>
 #include <functional>
 #include <map>
@@ -66,9 +69,12 @@ private:
         Json fields;
         int rank;
         size_t order;
+        std::string source;  // the file that declared it; empty for code-made assets
     };
     int rankOf(std::string_view typeName) const;
-    void insert(std::unique_ptr<Asset> a, std::string name, std::string typeName, Json fields);
+    void insert(std::unique_ptr<Asset> a, std::string name, std::string typeName, Json fields,
+                std::string source = {});
+    void readEntry(Entry& e);
 
     std::vector<TypeEntry> types_;
     std::deque<Entry> entries_;  // stable addresses: reads may declare more assets

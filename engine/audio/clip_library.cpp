@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/audio/synth_json.h"
+#include "engine/services/data_check.h"
 #include "engine/services/log.h"
 
 namespace eng {
@@ -12,7 +13,8 @@ bool ClipLibrary::loadDirectory(const std::string& dir) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
-        Log::error("audio: no clip folder " + dir);
+        DataFile file(dir);
+        dataIssue("", "a folder of clip files");
         return false;
     }
     std::vector<fs::path> files;
@@ -24,7 +26,8 @@ bool ClipLibrary::loadDirectory(const std::string& dir) {
         std::string error;
         auto doc = readJsonFile(p.string(), &error);
         if (!doc) {
-            Log::error("audio: " + p.string() + ": " + error);
+            DataFile file(p.string());
+            dataIssue("", "a readable JSON file", error);
             ok = false;
             continue;
         }
@@ -34,17 +37,20 @@ bool ClipLibrary::loadDirectory(const std::string& dir) {
 }
 
 bool ClipLibrary::addDocument(const Json& doc, const std::string& source) {
+    DataFile file(source);
     const Json clips = jsonGet<Json>(doc, "clips", Json());
     if (!clips.is_object()) {
-        Log::error("audio: " + source + ": expected {\"clips\": {...}}");
+        dataIssue("clips", "an object of clips", describeJson(clips));
         return false;
     }
     bool ok = true;
     for (auto it = clips.begin(); it != clips.end(); ++it) {
         std::string error;
+        DataField field("clips." + it.key());
         auto clip = synthesizeClip(it.key(), it.value(), &error);
         if (!clip) {
-            Log::error("audio: " + source + ": " + error);
+            DataIssue issue{dataFilePath(), dataFieldPath(), {}, {}, error};
+            dataIssue(std::move(issue));
             ok = false;
             continue;
         }

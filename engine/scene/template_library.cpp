@@ -1,5 +1,6 @@
 #include "engine/scene/template_library.h"
 
+#include "engine/services/data_check.h"
 #include "engine/services/log.h"
 #include "engine/scene/world.h"
 
@@ -20,7 +21,13 @@ bool TemplateLibrary::loadDefinitions(const std::string& path) {
     std::string error;
     auto j = readJsonFile(path, &error);
     if (!j) {
-        Log::error("Templates: cannot read " + path + ": " + error);
+        DataFile file(path);
+        dataIssue("", "a readable JSON file of template tuning", error);
+        return false;
+    }
+    if (!j->is_object()) {
+        DataFile file(path);
+        dataIssue("", "an object of template tuning", describeJson(*j));
         return false;
     }
     addDefinitions(*j);
@@ -54,6 +61,7 @@ SceneObject* TemplateLibrary::get(std::string_view name) {
         return nullptr;
     }
     SceneObject& root = world_.create(std::string(name), &world_.templateRoot().transform());
+    DataField field("template " + std::string(name));
     b->second(root, *params);
     built_.emplace(std::string(name), &root);
     return &root;

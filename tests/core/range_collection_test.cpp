@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -129,6 +132,65 @@ TEST_F(Ranges, SamplesStopAt300AndTheTestFieldsFollowTheMode) {
 
     empty.OnValidate();
     EXPECT_EQ(empty.sample, "Range empty");
+}
+
+// One formula call per level, the way the walk was first written: the oracle
+// for the walk that takes runs of levels at once.
+float stepByStep(const FormulaRangeCollection& t, int level) {
+    float v = t.baseValue;
+    for (int64_t n = static_cast<int64_t>(t.GetFirstMin()); n <= level; ++n) {
+        const Formula* f = t.GetValue(static_cast<float>(n));
+        v = f ? f->GetValue(v) : v;
+    }
+    return v;
+}
+
+// Counts its calls, so a test can bound the work of a walk.
+class CountingAdd final : public Formula {
+public:
+    mutable int64_t calls = 0;
+    float step = 0.5f;
+    float GetValue(float x) const override {
+        // A walk that takes every one of 2^31 levels fails here instead of hanging.
+        if (++calls > 4 * FormulaRangeCollection::kMaxWalkLevel) throw std::runtime_error("the walk does not end");
+        return x + step;
+    }
+};
+
+TEST_F(Ranges, WalkingRunsOfLevelsAtOnceGivesEveryValueAStepByStepWalkGives) {
+    make<AddFormula>("addTenth", {{"type", "AddFormula"}, {"value", 0.1}});
+    make<MulFormula>("grow", {{"type", "MulFormula"}, {"value", 1.07}});
+    // Overlaps (the earlier range wins), gaps and a start above the first
+    // level (misses fall back to the last range), fractional ends.
+    const Json tables[] = {
+        Json::array({{{"min", 1}, {"max", 1}, {"value", "five"}}, {{"min", 2}, {"max", 20}, {"value", "grow"}},
+                     {{"min", 21}, {"max", 100000}, {"value", "add10"}}}),
+        Json::array({{{"min", 10}, {"max", 20}, {"value", "double"}}, {{"min", 1}, {"max", 30}, {"value", "addTenth"}},
+                     {{"min", 50}, {"max", 60}, {"value", "five"}}}),
+        Json::array({{{"min", 3.5}, {"max", 7.2}, {"value", "grow"}}, {{"min", 12}, {"max", 11}, {"value", "five"}},
+                     {{"min", 15}, {"max", 40}, {"value", nullptr}}, {{"min", 0}, {"max", 2}, {"value", "add10"}}}),
+        Json::array({{{"min", 1}, {"max", 100000}, {"value", "addTenth"}}}),
+    };
+    std::vector<FormulaRangeCollection*> made;
+    for (size_t i = 0; i < std::size(tables); ++i) made.push_back(&table("walk" + std::to_string(i), tables[i], 3));
+    finish();
+    for (size_t i = 0; i < made.size(); ++i)
+        for (int level = -2; level <= 320; ++level)
+            ASSERT_EQ(made[i]->GetValueAccumulative(level), stepByStep(*made[i], level))
+                << "table " << i << ", level " << level;
+}
+
+TEST_F(Ranges, AStoredLevelNear2To31EndsItsWalkQuickly) {
+    auto& counting = tw.assets().create<CountingAdd>("counting");
+    auto& adds = table("adds", Json::array({{{"min", 1}, {"max", 10}, {"value", "counting"}},
+                                            {{"min", 11}, {"max", 2e9}, {"value", "counting"}}}));
+    auto& grows = table("grows", Json::array({{{"min", 1}, {"max", 1e9}, {"value", "double"}}}), 1);
+    auto& fixed = table("fixed", Json::array({{{"min", 1}, {"max", 1e9}, {"value", "five"}}}));
+    finish();
+    EXPECT_EQ(adds.GetValueAccumulative(INT32_MAX), adds.GetValueAccumulative(FormulaRangeCollection::kMaxWalkLevel));
+    EXPECT_LE(counting.calls, 2 * FormulaRangeCollection::kMaxWalkLevel + 2);
+    EXPECT_EQ(grows.GetValueAccumulative(INT32_MAX), std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(fixed.GetValueAccumulative(INT32_MAX), 5);
 }
 
 }  // namespace

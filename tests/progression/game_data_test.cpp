@@ -46,12 +46,12 @@ Fields fieldsOf(GameData& d) {
 TEST_F(StoredPlayerData, EveryPlayerDataFieldIsWiredAndSurvivesARestartUnderItsOwnKey) {
     Fields f = fieldsOf(data());
     std::set<std::string> keys;
-    int n = 0;
+    int n = 0;  // small values fit every field's stored range (the calendar day is 0..6)
     for (IntVariable* v : f.ints) {
         ASSERT_NE(v, nullptr);
         EXPECT_TRUE(v->isPersistent) << v->name();
         keys.insert(v->prefsName);
-        v->SetValue(100 + n++);
+        v->SetValue(1 + n++ % 6);
     }
     for (BoolVariable* v : f.bools) {
         ASSERT_NE(v, nullptr);
@@ -72,7 +72,7 @@ TEST_F(StoredPlayerData, EveryPlayerDataFieldIsWiredAndSurvivesARestartUnderItsO
     relaunch();
     Fields g = fieldsOf(data());
     n = 0;
-    for (IntVariable* v : g.ints) EXPECT_EQ(v->Value, 100 + n++) << v->name();
+    for (IntVariable* v : g.ints) EXPECT_EQ(v->Value, 1 + n++ % 6) << v->name();
     for (BoolVariable* v : g.bools) EXPECT_EQ(v->Value, !v->DefaultValue) << v->name();
     for (StringVariable* v : g.stamps)
         EXPECT_EQ(v->Value, "2026-01-0" + std::to_string(1 + n++ % 9) + " 10:00:00") << v->name();

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/render/hex_color.h"
+#include "engine/services/data_check.h"
 #include "engine/services/format.h"
 #include "engine/services/log.h"
 
@@ -363,7 +364,14 @@ std::vector<std::string> loadArtDirectory(const std::string& dir, SpriteLibrary&
         builder.addDocument(*doc, f.filename().string());
     }
     errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
-    for (const std::string& e : errors) Log::error("art: " + e);
+    // Each message starts with its file's name.
+    for (const std::string& e : errors) {
+        const size_t colon = e.find(": ");
+        DataIssue issue;
+        issue.file = colon == std::string::npos ? dir : (fs::path(dir) / e.substr(0, colon)).string();
+        issue.problem = colon == std::string::npos ? e : e.substr(colon + 2);
+        dataIssue(std::move(issue));
+    }
     library.add(builder.takeImages());
     return errors;
 }
