@@ -1,6 +1,8 @@
 #include "map/map_scene_setup.h"
 
 #include "core/asset_refs.h"
+#include "engine/render/particle_system.h"
+#include "engine/services/data_check.h"
 #include "map/biome.h"
 
 namespace rs {
@@ -21,13 +23,15 @@ WeatherSetup readWeather(const eng::Json& f) {
     w.radius = eng::jsonGet(f, "radius", w.radius);
     w.angle = eng::jsonGet(f, "angle", w.angle);
     w.arc = eng::jsonGet(f, "arc", w.arc);
-    w.rate = eng::jsonGet(f, "rate", w.rate);
-    w.lifetime = eng::jsonGet(f, "lifetime", w.lifetime);
+    // A particle count of 2^31 would reserve tens of gigabytes.
+    const eng::DataReader in(f);
+    w.rate = in.get<float>("rate", w.rate, 0.0f, 10000.0f);
+    w.lifetime = in.get<float>("lifetime", w.lifetime, 0.0f, 600.0f);
     w.speed = readVec2(f, "speed", w.speed);
     w.size = readVec2(f, "size", w.size);
     if (f.contains("color")) w.color = readColor(f["color"], w.color);
     w.gravity = eng::jsonGet(f, "gravity", w.gravity);
-    w.maxParticles = eng::jsonGet(f, "maxParticles", w.maxParticles);
+    w.maxParticles = in.get<int>("maxParticles", w.maxParticles, 0, eng::ParticleSystem::kMaxParticles);
     w.order = eng::jsonGet(f, "order", w.order);
     if (auto it = f.find("children"); it != f.end() && it->is_array())
         for (const eng::Json& c : *it) w.children.push_back(readWeather(c));

@@ -1,10 +1,17 @@
 #include "engine/audio/synth_json.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace eng {
 
 namespace {
+
+constexpr float kMaxSeconds = 30;
+constexpr float kMaxFrequency = 96000;
+constexpr float kMaxMusicBeats = 4096;
+constexpr float kMaxBpm = 1000;
+constexpr size_t kMaxNotes = 100000;
 
 // Records why and yields an empty optional of any type.
 std::nullopt_t fail(std::string* error, std::string text) {
@@ -42,7 +49,7 @@ bool parseToken(const std::string& token, float& beats, float& velocity, std::ve
         try { beats = std::stof(pitch.substr(colon + 1)); } catch (...) { return false; }
         pitch.resize(colon);
     }
-    if (beats <= 0) return false;
+    if (!(beats > 0 && beats <= kMaxMusicBeats) || !std::isfinite(velocity)) return false;
     freqs.clear();
     rest = pitch == "-";
     if (rest) return true;
@@ -91,8 +98,16 @@ std::optional<SynthLayer> parseSynthLayer(const Json& j, std::string* error) {
     l.env.sustain = jsonGet(env, "sustain", l.env.sustain);
     l.env.hold = jsonGet(env, "hold", l.env.hold);
     l.env.release = jsonGet(env, "release", l.env.release);
-    if (l.env.attack < 0 || l.env.decay < 0 || l.env.hold < 0 || l.env.release < 0)
-        return fail(error, "envelope times must not be negative");
+    // A negative delay would write before the clip's buffer, times of 1e9 s
+    // would ask for terabytes: every time is bounded.
+    for (float t : {l.env.attack, l.env.decay, l.env.hold, l.env.release})
+        if (!(t >= 0 && t <= kMaxSeconds)) return fail(error, "envelope times must not be negative and lie within 30 s");
+    if (!(l.delay >= 0 && l.delay <= kMaxSeconds)) return fail(error, "a delay must not be negative and lies within 30 s");
+    if (!(l.sweepTime <= kMaxSeconds)) return fail(error, "a sweep time is at most 30 s");
+    for (float f : {l.freq, l.freqEnd, l.vibratoRate})
+        if (!(f <= kMaxFrequency)) return fail(error, "frequencies are at most 96000 Hz");
+    if (!(l.gain >= 0 && l.gain <= 64 && l.env.sustain >= 0 && l.env.sustain <= 64))
+        return fail(error, "gains lie in 0..64");
     if (j.contains("filter")) {
         const Json& f = j["filter"];
         std::string type = jsonGet(f, "type", "lowpass");
@@ -131,7 +146,8 @@ std::optional<MusicDesc> parseMusic(const Json& j, std::string* error) {
     d.gain = jsonGet(j, "gain", d.gain);
     d.loop = jsonGet(j, "loop", d.loop);
     if (d.sampleRate < 8000 || d.sampleRate > 96000) return fail(error, "sampleRate out of range");
-    if (d.bpm <= 0 || d.beats <= 0) return fail(error, "bpm and beats must be positive");
+    if (!(d.bpm > 0 && d.bpm <= kMaxBpm && d.beats > 0 && d.beats <= kMaxMusicBeats))
+        return fail(error, "bpm lies in 0..1000 and beats in 0..4096, both above 0");
     const Json instruments = jsonGet<Json>(j, "instruments", Json::object());
     const Json tracks = jsonGet<Json>(j, "tracks", Json());
     if (!tracks.is_array() || tracks.empty()) return fail(error, "music needs a non-empty \"tracks\" array");
@@ -160,6 +176,9 @@ std::optional<MusicDesc> parseMusic(const Json& j, std::string* error) {
             cursor += beats;
         }
         if (cursor <= 0) return fail(error, "track " + inst + " has no notes");
+        // A pattern repeats to fill the piece; tiny notes must not make millions of them.
+        if (!(d.beats / cursor * float(std::max<size_t>(1, pattern.size())) <= float(kMaxNotes)))
+            return fail(error, "track " + inst + " fills the piece with at most 100000 notes");
         for (float offset = 0; offset < d.beats; offset += cursor)
             for (const Note& n : pattern)
                 if (n.beat + offset < d.beats) t.notes.push_back({n.beat + offset, n.beats, n.freq, n.velocity});

@@ -63,7 +63,7 @@ void ParticleSystem::clear(bool withChildren) {
 bool ParticleSystem::isEmitting() const { return playing_ && !finishedCycle_; }
 
 void ParticleSystem::ensurePool() {
-    size_t cap = size_t(std::max(0, main.maxParticles));
+    size_t cap = size_t(std::clamp(main.maxParticles, 0, kMaxParticles));
     if (pool_.size() == cap) return;
     pool_.resize(cap);
     count_ = std::min(count_, int(cap));

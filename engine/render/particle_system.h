@@ -44,6 +44,8 @@ enum class EmitShape : uint8_t { Point, Circle };
 
 class ParticleSystem : public ComponentT<ParticleSystem, Renderable> {
 public:
+    // A pool never grows past this, whatever maxParticles asks for.
+    static constexpr int kMaxParticles = 100000;
     // Settings, read on each emission (plain data: set them directly).
     struct Main {
         float duration = 5;

@@ -23,6 +23,23 @@ bool readVec2(const Json& j, Vec2& out) {
 
 float num(const Json& j, const char* key, float def) { return jsonGet<float>(j, key, def); }
 
+// Bounds that keep a damaged file from asking for gigabytes or overflowing
+// the rasteriser's counts.
+constexpr int kMaxLayers = 256;
+constexpr int kMaxPolygonPoints = 256;
+constexpr int kMaxStarPoints = 64;
+constexpr int kMaxFrames = 64;
+constexpr float kMaxLength = 4096;  // radii, sizes, positions in pixels
+constexpr float kMaxOutline = 64;
+
+bool lengthsInRange(const Shape& s) {
+    for (float v : {s.radius, s.inner, s.size.x, s.size.y, s.at.x, s.at.y, s.from.x, s.from.y, s.to.x, s.to.y})
+        if (!(std::fabs(v) <= kMaxLength)) return false;
+    for (const Vec2& p : s.vertices)
+        if (!(std::fabs(p.x) <= kMaxLength && std::fabs(p.y) <= kMaxLength)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<Color> ArtBuilder::color(const Json& v, const Colors& local) const {
@@ -123,8 +140,8 @@ bool ArtBuilder::parseLayer(const Json& j, const Colors& colors, Layer& out, std
     } else if (shape == "polygon") {
         s.kind = ShapeKind::Polygon;
         const Json& pts = j.contains("points") ? j["points"] : Json();
-        if (!pts.is_array() || pts.size() < 3) {
-            error = "a polygon needs three or more points";
+        if (!pts.is_array() || pts.size() < 3 || pts.size() > size_t(kMaxPolygonPoints)) {
+            error = "a polygon needs 3.." + std::to_string(kMaxPolygonPoints) + " points";
             return false;
         }
         for (const Json& p : pts) {
@@ -138,6 +155,10 @@ bool ArtBuilder::parseLayer(const Json& j, const Colors& colors, Layer& out, std
     } else if (shape == "star") {
         s.kind = ShapeKind::Star;
         s.points = jsonGet<int>(j, "points", 5);
+        if (s.points < 2 || s.points > kMaxStarPoints) {
+            error = "a star has 2.." + std::to_string(kMaxStarPoints) + " points";
+            return false;
+        }
         s.radius = num(j, "r", 8);
         s.inner = num(j, "inner", s.radius * 0.45f);
     } else if (shape == "ring") {
@@ -163,13 +184,21 @@ bool ArtBuilder::parseLayer(const Json& j, const Colors& colors, Layer& out, std
     }
     if (j.contains("outline")) {
         const Json& o = j["outline"];
-        auto c = color(o.value("color", Json()), colors);
-        if (!o.is_object() || !c) {
+        auto c = o.is_object() ? color(o.value("color", Json()), colors) : std::nullopt;
+        if (!c) {
             error = "outline is {\"width\": w, \"color\": c}";
             return false;
         }
         out.outlineWidth = num(o, "width", 1);
         out.outlineColor = *c;
+        if (!(out.outlineWidth >= 0 && out.outlineWidth <= kMaxOutline)) {
+            error = "an outline is 0.." + formatGeneral(kMaxOutline) + " pixels wide";
+            return false;
+        }
+    }
+    if (!lengthsInRange(s)) {
+        error = "lengths and positions lie within " + formatGeneral(kMaxLength) + " pixels";
+        return false;
     }
     out.opacity = num(j, "opacity", 1);
     out.erase = jsonGet<bool>(j, "erase", false);
@@ -209,7 +238,12 @@ Json scaledLayer(const Json& layer, float k) {
 
 Image ArtBuilder::render(const Json& def, const Colors& colors, int w, int h, const std::string& where) {
     Canvas canvas(w, h);
-    const Json& layers = def.contains("layers") ? def["layers"] : Json::array();
+    static const Json kNoLayers = Json::array();
+    const Json& layers = def.contains("layers") ? def["layers"] : kNoLayers;
+    if (!layers.is_array() || layers.size() > size_t(kMaxLayers)) {
+        errors_.push_back(where + ": \"layers\" is a list of at most " + std::to_string(kMaxLayers) + " layers");
+        return canvas.toImage();
+    }
     const float k = def.contains("scale") && def["scale"].is_number() ? def["scale"].get<float>() : 1.0f;
     for (size_t i = 0; i < layers.size(); ++i) {
         Layer layer;
@@ -226,6 +260,7 @@ Image ArtBuilder::render(const Json& def, const Colors& colors, int w, int h, co
 void ArtBuilder::addSprite(const Json& raw, const std::string& source) {
     std::string name = jsonGet(raw, "name", "");
     std::string where = source + ": sprite '" + name + "'";
+    DataField field("sprite '" + name + "'");
     if (name.empty()) {
         errors_.push_back(source + ": a sprite without a name");
         return;
@@ -286,6 +321,10 @@ void ArtBuilder::addSprite(const Json& raw, const std::string& source) {
         images_.push_back(std::move(base));
         return;
     }
+    if (frames.size() > size_t(kMaxFrames)) {
+        errors_.push_back(where + ": at most " + std::to_string(kMaxFrames) + " frames");
+        return;
+    }
     for (size_t f = 0; f < frames.size(); ++f) {
         Json frameDef = def;
         Colors frameColors = colors;
@@ -296,12 +335,16 @@ void ArtBuilder::addSprite(const Json& raw, const std::string& source) {
         }
         for (auto& [key, value] : patch.items()) {
             if (key == "colors") {
+                if (!value.is_object()) {
+                    errors_.push_back(where + ": frame " + std::to_string(f) + " \"colors\" is not an object");
+                    continue;
+                }
                 for (auto& [k, v] : value.items())
                     if (auto c = color(v, colors)) frameColors[k] = *c;
                 continue;
             }
             auto index = parseIntStrict(key);
-            if (!index || *index < 0 || size_t(*index) >= frameDef["layers"].size()) {
+            if (!index || *index < 0 || !frameDef["layers"].is_array() || size_t(*index) >= frameDef["layers"].size()) {
                 errors_.push_back(where + ": frame " + std::to_string(f) + " patches no layer '" + key + "'");
                 continue;
             }
@@ -321,10 +364,14 @@ void ArtBuilder::addDocument(const Json& doc, const std::string& source) {
         return;
     }
     if (doc.contains("palette")) {
-        for (auto& [k, v] : doc["palette"].items()) {
-            auto c = color(v, {});
-            if (!c) errors_.push_back(source + ": bad palette colour '" + k + "'");
-            else palette_[k] = *c;
+        if (!doc["palette"].is_object()) {
+            errors_.push_back(source + ": \"palette\" must be an object");
+        } else {
+            for (auto& [k, v] : doc["palette"].items()) {
+                auto c = color(v, {});
+                if (!c) errors_.push_back(source + ": bad palette colour '" + k + "'");
+                else palette_[k] = *c;
+            }
         }
     }
     if (doc.contains("sprites")) {
@@ -361,6 +408,7 @@ std::vector<std::string> loadArtDirectory(const std::string& dir, SpriteLibrary&
             errors.push_back(f.filename().string() + ": " + error);
             continue;
         }
+        DataFile file(f.string());  // fields of the wrong type are issues of this file
         builder.addDocument(*doc, f.filename().string());
     }
     errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
