@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/services/clock.h"
+#include "engine/services/data_check.h"
 #include "engine/services/format.h"
 
 namespace runestorm {
@@ -90,11 +91,15 @@ OptionsResult parseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--seconds") {
             double s = 0;
             if (!takeValue() || !parseDouble(value, s) || s <= 0)
-                return fail("--seconds needs a positive number of seconds, got '" + value + "'");
+                return fail("--seconds needs a positive number of seconds, got '" + eng::cutText(value) + "'");
+            if (s > kMaxSeconds)
+                return fail("--seconds is at most " + eng::formatGeneral(kMaxSeconds) + ", got '" + eng::cutText(value) +
+                            "'");
             o.seconds = s;
         } else if (arg == "--seed") {
             uint64_t s = 0;
-            if (!takeValue() || !parseU64(value, s)) return fail("--seed needs a whole number, got '" + value + "'");
+            if (!takeValue() || !parseU64(value, s))
+                return fail("--seed needs a whole number, got '" + eng::cutText(value) + "'");
             o.seed = s;
         } else if (arg == "--input") {
             if (!takeValue() || value.empty()) return fail("--input needs a file");
@@ -110,14 +115,14 @@ OptionsResult parseAppOptions(const std::vector<std::string>& args) {
             size_t at = value.rfind('@');
             double s = -1;
             if (at == std::string::npos || at == 0 || !parseDouble(value.substr(at + 1), s) || s < 0)
-                return fail("--screenshot needs FILE@SECONDS, got '" + value + "'");
+                return fail("--screenshot needs FILE@SECONDS, got '" + eng::cutText(value) + "'");
             o.screenshots.push_back({value.substr(0, at), s});
         } else if (arg == "--report") {
             if (!takeValue() || value.empty()) return fail("--report needs a file or -");
             o.reportPath = value;
         } else if (arg == "--screen") {
             if (!takeValue() || !parseSize(value, o.width, o.height))
-                return fail("--screen needs WIDTHxHEIGHT (16..8192), got '" + value + "'");
+                return fail("--screen needs WIDTHxHEIGHT (16..8192), got '" + eng::cutText(value) + "'");
         } else if (arg == "--data") {
             if (!takeValue() || value.empty()) return fail("--data needs a directory");
             o.dataDir = value;
@@ -132,12 +137,12 @@ OptionsResult parseAppOptions(const std::vector<std::string>& args) {
             o.autoplay = true;
         } else if (arg == "--clock") {
             if (!takeValue() || (value != "now" && !eng::LocalDateTime::parse(value)))
-                return fail("--clock needs \"YYYY-MM-DD HH:MM:SS\" or now, got '" + value + "'");
+                return fail("--clock needs \"YYYY-MM-DD HH:MM:SS\" or now, got '" + eng::cutText(value) + "'");
             o.clock = value;
         } else if (arg == "--level") {
             uint64_t n = 0;
             if (!takeValue() || !parseU64(value, n) || n < 1 || n > 1000000)
-                return fail("--level needs a level number from 1, got '" + value + "'");
+                return fail("--level needs a level number from 1, got '" + eng::cutText(value) + "'");
             o.level = int(n);
         } else if (arg == "--world") {
             if (!takeValue() || (value != "main" && value != "stage"))
@@ -146,14 +151,14 @@ OptionsResult parseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--hero") {
             uint64_t n = 0;
             if (!takeValue() || !parseU64(value, n) || n > 1000)
-                return fail("--hero needs a hero index from 0, got '" + value + "'");
+                return fail("--hero needs a hero index from 0, got '" + eng::cutText(value) + "'");
             o.hero = int(n);
         } else if (arg == "--net-server") {
             if (!takeValue() || !isServerUrl(value))
                 return fail("--net-server needs an http:// or https:// address, got '" + value + "'");
             o.netServer = value;
         } else {
-            return fail("unknown option '" + args[i] + "'");
+            return fail("unknown option '" + eng::cutText(args[i]) + "'");
         }
     }
     if (o.headless && !o.recordPath.empty()) return fail("--record needs a window (it records what you do)");

@@ -14,6 +14,9 @@ struct ScreenshotRequest {
     double seconds = 0;  // unscaled time since launch
 };
 
+// Longer runs are refused: the frame count of a run must stay exact.
+inline constexpr double kMaxSeconds = 1e6;
+
 struct AppOptions {
     bool headless = false;
     std::optional<double> seconds;  // default: 10 headless, until closed in a window

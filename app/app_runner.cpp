@@ -205,6 +205,11 @@ int runApp(const AppOptions& o, const GameHooks& hooks, std::ostream& out, std::
     if (hooks.setup) hooks.setup(ctx);
     const std::vector<eng::DataIssue> issues = dataCheck->release();
     dataCheck.reset();
+    if (!ctx.badOption.empty()) {
+        err << "runestorm: " << ctx.badOption << "\n" << usageText();
+        if (hooks.shutdown) hooks.shutdown(ctx);
+        return kExitBadUsage;
+    }
     if (!issues.empty()) {
         err << "runestorm: " << issues.front().text();
         if (issues.size() > 1) err << " (and " << issues.size() - 1 << " more)";

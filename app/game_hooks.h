@@ -27,6 +27,9 @@ struct AppContext {
     eng::ClipLibrary& clips;
     std::string dataDir;  // where data/ was found
     bool quitRequested = false;  // the game asks to leave; the loop ends after this frame
+    // Set by setup when an option does not fit the game's content (a hero
+    // past the table): the run stops with exit 2 and this line.
+    std::string badOption = {};
 };
 
 struct GameHooks {

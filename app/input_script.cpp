@@ -3,8 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/services/data_check.h"
 
 namespace runestorm {
 
@@ -47,6 +50,12 @@ ScriptResult parseInputScript(std::string_view text, std::string_view name) {
         std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNo;
+        if (line.size() > kMaxScriptLine) {
+            r.events.clear();
+            r.error = std::string(name) + ":" + std::to_string(lineNo) + ": a line longer than " +
+                      std::to_string(kMaxScriptLine) + " bytes";
+            return r;
+        }
         if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         auto w = words(line);
         if (w.empty()) continue;
@@ -57,9 +66,9 @@ ScriptResult parseInputScript(std::string_view text, std::string_view name) {
         };
         ScriptEvent e;
         e.line = lineNo;
-        if (!number(w[0], e.time)) return fail("bad time '" + std::string(w[0]) + "'");
-        if (e.time < 0) return fail("negative time " + std::string(w[0]));
-        if (e.time < last) return fail("time " + std::string(w[0]) + " is before the previous line's");
+        if (!number(w[0], e.time)) return fail("bad time '" + eng::cutText(w[0]) + "'");
+        if (e.time < 0) return fail("negative time " + eng::cutText(w[0]));
+        if (e.time < last) return fail("time " + eng::cutText(w[0]) + " is before the previous line's");
         if (w.size() < 2) return fail("missing verb after the time");
         std::string_view verb = w[1];
         std::vector<std::string_view> args(w.begin() + 2, w.end());
@@ -68,17 +77,17 @@ ScriptResult parseInputScript(std::string_view text, std::string_view name) {
             // [id] x y; "up" may also leave the position out.
             size_t n = args.size();
             bool arity = e.verb == ScriptEvent::Verb::Up ? n <= 3 : (n == 2 || n == 3);
-            if (!arity) return fail(std::string(verb) + " needs [id] x y");
+            if (!arity) return fail(eng::cutText(verb) + " needs [id] x y");
             if (n == 1 || n == 3) {
-                if (!integer(args[0], e.pointer)) return fail("bad pointer id '" + std::string(args[0]) + "'");
+                if (!integer(args[0], e.pointer)) return fail("bad pointer id '" + eng::cutText(args[0]) + "'");
                 if (e.pointer < 0 || e.pointer >= eng::Input::kMaxPointers)
-                    return fail("pointer id " + std::string(args[0]) + " is outside 0.." +
+                    return fail("pointer id " + eng::cutText(args[0]) + " is outside 0.." +
                                 std::to_string(eng::Input::kMaxPointers - 1));
             }
             if (n >= 2) {
                 double x = 0, y = 0;
-                if (!number(args[n - 2], x)) return fail("bad x '" + std::string(args[n - 2]) + "'");
-                if (!number(args[n - 1], y)) return fail("bad y '" + std::string(args[n - 1]) + "'");
+                if (!number(args[n - 2], x)) return fail("bad x '" + eng::cutText(args[n - 2]) + "'");
+                if (!number(args[n - 1], y)) return fail("bad y '" + eng::cutText(args[n - 1]) + "'");
                 if (x < 0 || x > 1 || y < 0 || y > 1) return fail("position outside 0..1");
                 e.hasPosition = true;
                 e.position = {float(x), float(y)};
@@ -89,7 +98,7 @@ ScriptResult parseInputScript(std::string_view text, std::string_view name) {
         } else if (verb == "key") {
             if (args.size() != 1) return fail("key needs one key name");
             auto k = eng::keyFromName(args[0]);
-            if (!k) return fail("unknown key '" + std::string(args[0]) + "'");
+            if (!k) return fail("unknown key '" + eng::cutText(args[0]) + "'");
             e.verb = ScriptEvent::Verb::Key;
             e.key = *k;
         } else if (verb == "event") {
@@ -98,7 +107,7 @@ ScriptResult parseInputScript(std::string_view text, std::string_view name) {
             e.eventName = std::string(args[0]);
             for (size_t k = 1; k < args.size(); ++k) e.eventPayload += (k > 1 ? " " : "") + std::string(args[k]);
         } else {
-            return fail("unknown verb '" + std::string(verb) + "'");
+            return fail("unknown verb '" + eng::cutText(verb) + "'");
         }
         last = e.time;
         r.events.push_back(e);
@@ -107,15 +116,30 @@ ScriptResult parseInputScript(std::string_view text, std::string_view name) {
 }
 
 ScriptResult loadInputScript(const std::string& path) {
+    ScriptResult r;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        r.error = path + ": a folder, not an input script";
+        return r;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        ScriptResult r;
         r.error = path + ": cannot read the file";
         return r;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseInputScript(ss.str(), path);
+    // Read at most one byte past the cap: /dev/zero and the like never end.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    if (in.bad()) {
+        r.error = path + ": cannot read the file";
+        return r;
+    }
+    text.resize(size_t(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        r.error = path + ": larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+        return r;
+    }
+    return parseInputScript(text, path);
 }
 
 std::string formatScriptEvent(const ScriptEvent& e) {

@@ -46,6 +46,11 @@ struct ScriptResult {
     bool ok() const { return error.empty(); }
 };
 
+// A script is at most 16 MiB with lines of at most 4096 bytes; anything
+// larger is refused (an endless file such as /dev/zero included).
+inline constexpr size_t kMaxScriptBytes = size_t(16) << 20;
+inline constexpr size_t kMaxScriptLine = 4096;
+
 ScriptResult parseInputScript(std::string_view text, std::string_view name);
 ScriptResult loadInputScript(const std::string& path);
 

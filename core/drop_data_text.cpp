@@ -1,5 +1,7 @@
 // Text forms of the drop payloads, for the debug warning and for scripts.
 #include <cstdint>
+
+#include <cmath>
 #include <vector>
 
 #include "core/coin_drop_data.h"
@@ -31,7 +33,7 @@ bool parseDrop(std::string_view text, int& value, int& amount, eng::Vec3& pos) {
     float c[3] = {0, 0, 0};
     for (size_t i = 2; i < w.size(); ++i) {
         auto f = eng::parseFloatInvariant(w[i]);
-        if (!f) return false;
+        if (!f || !std::isfinite(*f)) return false;
         c[i - 2] = *f;
     }
     value = static_cast<int>(*v);

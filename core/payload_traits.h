@@ -2,6 +2,7 @@
 // Text form and text parsing of event payloads: the debug warning appends the
 // text form, automation scripts raise typed events from text.
 #include <cstdint>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,11 @@ struct PayloadTraits<int> {
 template <>
 struct PayloadTraits<float> {
     static std::string text(float v) { return eng::formatGeneral(v); }
-    static std::optional<float> parse(std::string_view s, const eng::AssetDb&) { return eng::parseFloatInvariant(s); }
+    // A finite number only: NaN or infinity would spread through every sum.
+    static std::optional<float> parse(std::string_view s, const eng::AssetDb&) {
+        auto v = eng::parseFloatInvariant(s);
+        return v && std::isfinite(*v) ? v : std::nullopt;
+    }
 };
 
 template <>

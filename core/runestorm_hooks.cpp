@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/assets.h"
 #include "core/auto_start.h"
 #include "core/automation.h"
 #include "core/core_data.h"
@@ -10,6 +11,7 @@
 #include "enemies/hazards/hazard_templates.h"
 #include "engine/assets/asset_db.h"
 #include "engine/scene/world.h"
+#include "engine/services/data_check.h"
 #include "engine/services/log.h"
 #include "player/autoplay.h"
 #include "sdk/net/net_services.h"
@@ -37,8 +39,13 @@ void setup(Session& s, runestorm::AppContext& ctx) {
     if (!installHazards(world, ctx.dataDir)) eng::Log::error("runestorm: the hazard content is incomplete");
     if (ctx.options.level && !setCurrentLevelForRun(*db, *ctx.options.level))
         eng::Log::error("runestorm: no currentLevel value asset for --level");
-    if (ctx.options.hero && !setCurrentHeroForRun(*db, *ctx.options.hero))
-        eng::Log::error("runestorm: --hero " + std::to_string(*ctx.options.hero) + " is not in the hero table");
+    if (ctx.options.hero && !setCurrentHeroForRun(*db, *ctx.options.hero)) {
+        const Assets* table = db->get<Assets>("heroes");
+        const size_t count = table ? table->characters.size() : 0;
+        ctx.badOption = "--hero " + std::to_string(*ctx.options.hero) + " is not in the hero table (" +
+                        (count ? "0.." + std::to_string(count - 1) : std::string("it is empty")) + ")";
+        return;
+    }
     // Before anything makes the SDK facade: it takes its clients from these.
     const NetSettings net = netSettings(db, ctx.options.netServer);
     installNetServices(net);
@@ -80,9 +87,12 @@ void scriptEvent(runestorm::AppContext& ctx, const std::string& name, const std:
     const eng::AssetDb* db = ctx.world.assets();
     switch (db ? raiseGameEventByName(*db, name, payload) : RaiseResult::NoSuchEvent) {
         case RaiseResult::Raised: break;
-        case RaiseResult::NoSuchEvent: eng::Log::error("runestorm: script event '" + name + "': no such game event"); break;
+        case RaiseResult::NoSuchEvent:
+            eng::Log::error("runestorm: script event '" + eng::cutText(name) + "': no such game event");
+            break;
         case RaiseResult::BadPayload:
-            eng::Log::error("runestorm: script event '" + name + "': payload '" + payload + "' does not fit");
+            eng::Log::error("runestorm: script event '" + eng::cutText(name) + "': payload '" + eng::cutText(payload) +
+                            "' does not fit");
             break;
     }
 }

@@ -2,7 +2,10 @@
 // frame an event lands on, and recording back into the same format.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/input_script.h"
+#include "tests/test_dir.h"
 
 namespace runestorm {
 namespace {
@@ -48,8 +51,12 @@ TEST(app_InputScript, MalformedLinesAreReportedWithTheirNumber) {
         const char* text;
         const char* error;
     };
+    const std::string longVerb = "1 " + std::string(500, 'z');
+    const std::string longLine = "1 back # " + std::string(kMaxScriptLine, '-');
     const Case cases[] = {
         {"0 down 0.5 0.5\n1 up\n2 tap 0.5 0.5\n", "input.txt:3: unknown verb 'tap'"},
+        {longVerb.c_str(), "input.txt:1: unknown verb 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...'"},
+        {longLine.c_str(), "input.txt:1: a line longer than 4096 bytes"},
         {"soon down 0.5 0.5", "input.txt:1: bad time 'soon'"},
         {"-1 back", "input.txt:1: negative time -1"},
         {"nan back", "input.txt:1: bad time 'nan'"},
@@ -73,6 +80,19 @@ TEST(app_InputScript, MalformedLinesAreReportedWithTheirNumber) {
     }
     EXPECT_TRUE(parseInputScript("1 back\n1 back\n", "x").ok()) << "equal times are fine";
     EXPECT_NE(loadInputScript("/nonexistent/input.txt").error.find("cannot read"), std::string::npos);
+}
+
+TEST(app_InputScript, FoldersAndEndlessFilesAreRefused) {
+    rs::testing::TestDir dir;
+    EXPECT_EQ(loadInputScript(dir.path().string()).error, dir.path().string() + ": a folder, not an input script");
+    EXPECT_EQ(loadInputScript("/dev/zero").error, "/dev/zero: larger than 16 MiB");
+    const std::string big = (dir.path() / "big.txt").string();
+    {
+        std::ofstream out(big);
+        const std::string line = "1 back\n";
+        for (size_t n = 0; n <= kMaxScriptBytes / line.size(); ++n) out << line;
+    }
+    EXPECT_EQ(loadInputScript(big).error, big + ": larger than 16 MiB");
 }
 
 TEST(app_InputScript, EventsLandOnTheFirstFrameThatReachesTheirTime) {
