@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cmath>
 
+#include "engine/services/data_check.h"
 #include "engine/services/format.h"
 #include "engine/services/log.h"
 
@@ -104,23 +105,32 @@ LevelImportResult LevelDataImporter::ImportLevelData(std::string_view text,
 
         LevelLine l;
         auto level = parseInt(field(f, 0));
-        if (!level) return fail(where + "level number '" + std::string(field(f, 0)) + "' is not a whole number");
+        if (!level) return fail(where + "level number '" + eng::cutText(field(f, 0)) + "' is not a whole number");
         if (*level < 1 || *level > static_cast<int>(levelDefinitions.size()))
             return fail(where + "level " + std::to_string(*level) + " has no definition (1.." +
                         std::to_string(levelDefinitions.size()) + ")");
         l.level = *level;
         auto health = parseInt(field(f, 1));
-        if (!health) return fail(where + "base health '" + std::string(field(f, 1)) + "' is not a whole number");
+        if (!health) return fail(where + "base health '" + eng::cutText(field(f, 1)) + "' is not a whole number");
+        if (*health < 0 || *health > kMaxBaseHealth)
+            return fail(where + "base health " + std::to_string(*health) + " is outside 0.." +
+                        std::to_string(kMaxBaseHealth));
         l.baseHealth = *health;
         auto chance = ParseDropChance(field(f, 2));
-        if (!chance) return fail(where + "drop chance '" + std::string(field(f, 2)) + "' is not a number");
+        if (!chance) return fail(where + "drop chance '" + eng::cutText(field(f, 2)) + "' is not a number");
         l.dropChance = *chance;
         auto waves = parseCount(field(f, 3));
-        if (!waves) return fail(where + "number of waves '" + std::string(field(f, 3)) + "' is not a whole number");
+        if (!waves) return fail(where + "number of waves '" + eng::cutText(field(f, 3)) + "' is not a whole number");
+        if (*waves < 0 || *waves > kMaxWaves)
+            return fail(where + "number of waves " + std::to_string(*waves) + " is outside 0.." +
+                        std::to_string(kMaxWaves));
         l.waves = *waves;
         auto perWave = parseCount(field(f, 4));
         if (!perWave)
-            return fail(where + "enemies per wave '" + std::string(field(f, 4)) + "' is not a whole number");
+            return fail(where + "enemies per wave '" + eng::cutText(field(f, 4)) + "' is not a whole number");
+        if (*perWave < 0 || *perWave > kMaxPerWave)
+            return fail(where + "enemies per wave " + std::to_string(*perWave) + " is outside 0.." +
+                        std::to_string(kMaxPerWave));
         l.perWave = *perWave;
         for (int c = kFirstNameColumn; c < kFirstNameColumn + kNameColumns; ++c) {
             const std::string_view name = field(f, static_cast<size_t>(c));
@@ -129,7 +139,7 @@ LevelImportResult LevelDataImporter::ImportLevelData(std::string_view text,
             const EnemyPair* pair = nullptr;
             for (const EnemyPair& p : enemies)
                 if (p.name == name) pair = &p;
-            if (!pair) return fail("Enemy: " + std::string(name) + " not found!");
+            if (!pair) return fail("Enemy: " + eng::cutText(name) + " not found!");
             l.enemies.push_back(pair->obj);
         }
 

@@ -40,6 +40,10 @@ public:
     static constexpr int kFirstNameColumn = 5;
     static constexpr int kNameColumns = 6;
     static constexpr int kReplacingColumns = 3;  // a name in 5..7 replaces the list
+    // The bounds the level definitions accept.
+    static constexpr int kMaxWaves = 100000;
+    static constexpr int kMaxPerWave = 1000;
+    static constexpr int kMaxBaseHealth = 1'000'000'000;
 
     std::vector<EnemyPair> enemies;
 
