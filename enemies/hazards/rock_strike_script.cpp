@@ -2,8 +2,11 @@
 
 #include "enemies/hazards/hazard_links.h"
 #include "enemies/hazards/hazard_util.h"
+#include "enemies/run_links.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/clone_map.h"
+#include "engine/scene/world.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_await.h"
@@ -25,6 +28,7 @@ eng::Task RockStrikeScript::strike() {
         m->setActive(true);
         co_await eng::waitFor(eng::tween::localMoveY(m->transform(), 0, fallTime).ease(eng::Ease::InSine));
     }
+    landed_ = true;
     hazard::shakeCamera(world(), kShakeTime, kShakeStrength);
     hazard::playSound(SFXType::RockStrike);
     hazard::setActive(areaDmg, true);
@@ -32,6 +36,15 @@ eng::Task RockStrikeScript::strike() {
         fx->sceneObject().setActive(true);
         fx->play(true);
     }
+}
+
+void RockStrikeScript::onUpdate() {
+    if (!landed_ || sceneObject().isPendingDestroy()) return;
+    eng::Vec3 p = transform().position();
+    p.y -= mapScrollSpeed() * world().time().deltaTime;
+    transform().setPosition(p);
+    const eng::Camera* cam = runCamera(world());
+    if (cam && p.y < cam->viewBounds().y - kGoneBelowView) world().destroy(sceneObject());
 }
 
 }  // namespace rs

@@ -1,5 +1,6 @@
 // A boss level driven from the executable's automation: the report tells the
 // boss's kind, life, phase and the thresholds it has passed.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -30,8 +31,11 @@ struct BossHeadless : ::testing::Test {
         eng::LogCapture quiet;
         const std::string script = (dir / "hold.txt").string();
         std::ofstream(script) << "0.1 down 0.5 0.8\n";
+        const bool scripted = std::find(args.begin(), args.end(), "--input") != args.end();
         if (autoplay)
             args.insert(args.begin(), "--autoplay");
+        else if (scripted)
+            args.insert(args.begin(), "--autostart");
         else
             args.insert(args.begin(), {"--autostart", "--input", script});
         args.insert(args.begin(), {"--headless", "--prefs", ":memory:", "--report", "-"});
@@ -101,6 +105,22 @@ TEST_F(BossHeadless, TheDrakkarsHealerDoesNotUndoTheFight) {
     ASSERT_EQ(boss["kind"], "Drakkar");
     EXPECT_GE(r["run"]["hazards"]["byKind"]["healLine"].get<int>(), 1) << "a skald came";
     EXPECT_LT(boss["life"].get<float>(), 0.9f) << boss.dump();
+}
+
+// Nearly seven minutes of the rock-throwing Bouboule, the hero kept alive by
+// shields: the landed rocks ride the ground away, so the field does not fill up.
+TEST_F(BossHeadless, ALongRockFightLeavesTheObjectCountBounded) {
+    std::ostringstream script;
+    script << "0.1 down 0.5 0.8\n";
+    for (int t = 1; t < 400; t += 5) script << t << " event RequestMagnetActivationEvent powerupShield\n";
+    const std::string file = (dir / "shielded.txt").string();
+    std::ofstream(file) << script.str();
+    const eng::Json r = run({"--level", "35", "--seed", "2", "--seconds", "400", "--input", file});
+    ASSERT_TRUE(r.contains("run"));
+    ASSERT_EQ(r["run"]["boss"]["kind"], "Bouboule");
+    EXPECT_FALSE(r["run"]["heroDead"].get<bool>());
+    EXPECT_GE(r["run"]["hazards"]["byKind"]["rockStrike"].get<int>(), 150);
+    EXPECT_LT(r["objects"].get<int>(), 450) << "the rocks stayed (over 1,400 objects before)";
 }
 
 TEST_F(BossHeadless, AnOrdinaryLevelHasNoBoss) {

@@ -24,6 +24,7 @@
 #include "engine/scene/template_library.h"
 #include "map/map_entity_manager.h"
 #include "map/parents.h"
+#include "enemies/hazards/rock_strike_script.h"
 #include "tests/enemies/boss_test_support.h"
 
 namespace rs::testing {
@@ -274,6 +275,47 @@ TEST_F(BossRun, WhileTheGroundIsStoppedTheBossAndUpWalkersHoldTheirPlace) {
     EXPECT_NEAR(boss->transform().position().y, kRestY, 1e-3f);
     EXPECT_NEAR(shooter->transform().position().y, shooterY, 1e-3f);
     EXPECT_NEAR(walker->transform().position().y, walkerY - walker->speed * 5, 0.05f);
+}
+
+// A landed rock lies on the ground: it moves down with it, stays dangerous on
+// the way, and is gone once it has left the field below.
+TEST_F(BossRun, ALandedRockRidesTheGroundAndIsGoneOnceItLeavesTheField) {
+    game().camera->Zoom(true, true);  // the run's view
+    eng::SceneObject* t = world().templates().get("RockStrike");
+    ASSERT_TRUE(t);
+    eng::Ref<eng::SceneObject> rock(
+        &world().instantiate(*t, {1, 2, 0}, eng::Quat::identity(), Parents::instance->enemyBullets));
+    RockStrikeScript* strike = rock->getComponent<RockStrikeScript>();
+    ASSERT_TRUE(strike);
+    tw.advance(2);  // warning, fall, impact
+    ASSERT_TRUE(strike->landed());
+    const float y = rock->transform().position().y;
+    tw.advance(1);
+    EXPECT_NEAR(rock->transform().position().y, y - 3, 0.06f) << "the ground moves 3 units a second";
+    EXPECT_TRUE(strike->areaDmg->activeInHierarchy());
+    // The view's bottom edge is 6.4 below its middle; 1.5 further the rock is gone.
+    const float seconds = (y - 3 + 6.4f + RockStrikeScript::kGoneBelowView) / 3;
+    tw.advance(seconds - 0.1f);
+    EXPECT_TRUE(rock);
+    tw.advance(0.2f);
+    EXPECT_FALSE(rock);
+}
+
+// Ten minutes of a boss that keeps throwing rocks: what it leaves on the
+// field goes away again, so the number of live objects stays bounded.
+TEST_F(BossRun, TenMinutesOfRockThrowsLeaveTheObjectCountBounded) {
+    BossEnemyScript* boss = spawnBoss("ClubTroll");
+    ASSERT_TRUE(boss);
+    boss->damageable = false;
+    size_t afterAMinute = 0, most = 0;
+    for (int second = 1; second <= 600; ++second) {
+        tw.advance(1, 1.0f / 30);
+        most = std::max(most, world().objectCount());
+        if (second == 60) afterAMinute = world().objectCount();
+    }
+    ASSERT_FALSE(boss->isDead);
+    EXPECT_GT(boss->phasesDone, 200) << "it kept attacking";
+    EXPECT_LT(most, afterAMinute + afterAMinute / 4) << "after a minute " << afterAMinute << ", at most " << most;
 }
 
 TEST_F(BossRun, BugMamaDropsABugAtEachBroodPoint) {
