@@ -4,6 +4,7 @@
 
 #include "core/assets.h"
 #include "core/int_variable.h"
+#include "player/powerups/electricity_area_damage.h"
 #include "player/powerups/magnet_powerup_script.h"
 #include "player/powerups/power_up_data.h"
 #include "engine/anim/animator.h"
@@ -113,10 +114,22 @@ void buildPlayer(eng::SceneObject& root, const Json& p) {
     eng::SceneObject& fx = child(root, "Fx");
     hero.fxParent = &fx;
     const Json& effects = tuning::object(p, "effects");
-    hero.shieldFX = &effect(fx, "ShieldFX", tuning::object(effects, "shield"));
+    const Json& shield = tuning::object(effects, "shield");
+    eng::SceneObject& bubble = effect(fx, "ShieldFX", shield);
+    // Enemy shots end on the bubble ("PlayerShield"), not on the hero inside it.
+    bubble.setTag("PlayerShield");
+    bubble.addComponent<eng::CircleCollider2D>().radius = jsonGet<float>(shield, "radius", 0.6f);
+    hero.shieldFX = &bubble;
     hero.fireFX = &effect(fx, "FireFX", tuning::object(effects, "fire"));
     hero.slowdownFX = &effect(fx, "SlowdownFX", tuning::object(effects, "slowdown"));
-    hero.electricityAreaDmg = &effect(fx, "ElectricityArea", tuning::object(effects, "thunder"));
+    const Json& thunder = tuning::object(effects, "thunder");
+    eng::SceneObject& ring = effect(fx, "ElectricityArea", thunder);
+    const Json& zap = tuning::object(thunder, "damage");
+    ring.addComponent<eng::CircleCollider2D>().radius = jsonGet<float>(zap, "radius", 0.94f);
+    ElectricityAreaDamage& area = ring.addComponent<ElectricityAreaDamage>();
+    area.pulseSeconds = jsonGet<float>(zap, "pulseSeconds", area.pulseSeconds);
+    area.baseHealthDamageMul = jsonGet<float>(zap, "baseHealthDamageMul", area.baseHealthDamageMul);
+    hero.electricityAreaDmg = &ring;
     const Json& magnet = tuning::object(effects, "magnet");
     eng::SceneObject& magnetEffect = effect(fx, "MagnetEffect", magnet);
     MagnetPowerupScript& pull = magnetEffect.addComponent<MagnetPowerupScript>();

@@ -4,6 +4,10 @@
 
 #include "core/automation.h"
 #include "engine/services/log.h"
+#include "enemies/bosses/boss_enemy_script.h"
+#include "enemies/enemy_bullet_script.h"
+#include "enemies/new_enemy_manager.h"
+#include "engine/scene/template_library.h"
 #include "map/parents.h"
 #include "player/powerups/big_hammer_script.h"
 #include "player/powerups/powerup_script.h"
@@ -182,6 +186,15 @@ TEST_F(PowerupRun, AKindWithNoDurationNeitherBeginsNorEndsNorShowsATimer) {
 
 TEST_F(PowerupRun, TheBigHammerRidesTheGroundAndHitsEveryEnemyWhenItsAnimationLands) {
     eng::LogCapture capture;
+    NewEnemyManager& director = *game().enemyManager;
+    // Still above the view, where ordinary shots cannot hurt them yet: the hammer's blow is forced.
+    std::vector<eng::Ref<EnemyScript>> minions;
+    for (float x : {-2.0f, 0.0f, 2.0f})
+        minions.emplace_back(director.SpawnNormalEnemy(tw.world().templates().get("Barbarian"), x, 9));
+    eng::Ref<EnemyScript> boss(director.SpawnNormalEnemy(tw.world().templates().get("AxeTroll"), 0, 7));
+    ASSERT_TRUE(boss && dynamic_cast<BossEnemyScript*>(boss.get()));
+    for (const auto& m : minions) ASSERT_TRUE(m && !m->canReceiveDamage);
+
     pm().ActivatePowerup(kind("powerupBigHammer"));
     std::vector<BigHammerScript*> hammers;
     tw.world().findAll(hammers);
@@ -189,12 +202,73 @@ TEST_F(PowerupRun, TheBigHammerRidesTheGroundAndHitsEveryEnemyWhenItsAnimationLa
     eng::Ref<BigHammerScript> hammer(hammers[0]);
     EXPECT_EQ(hammer->transform().parent(), Parents::instance->movableEntities);
     tw.advance(0.4f);
-    EXPECT_EQ(hammer->hits, 0);
+    for (const auto& m : minions) EXPECT_FLOAT_EQ(m->health, m->maxHealth) << "before the blow";
+    EXPECT_FLOAT_EQ(boss->health, boss->maxHealth);
     tw.advance(0.2f);
-    EXPECT_EQ(hammer->hits, 1);
+    for (const auto& m : minions) EXPECT_TRUE(m->isDead) << "a minion survived the blow";
+    EXPECT_FALSE(boss->isDead);
+    EXPECT_FLOAT_EQ(boss->health, boss->maxHealth * 0.5f) << "a boss loses half its life";
     EXPECT_TRUE(capture.contains(eng::LogLevel::Info, "HAMMER HIT!"));
     tw.advance(hammer->lifetime);
     EXPECT_FALSE(hammer) << "it goes after its time";
+}
+
+// The thunder ring around the hero: each quarter second every enemy inside
+// it loses two and a half base healths (5 on level 1, whose base health is
+// 2), so a Draugr (15 base healths, 30) lasts six pulses; one outside is untouched.
+TEST_F(PowerupRun, TheThunderRingWearsDownTheEnemiesInsideItOnly) {
+    const eng::Vec3 hero = game().player->transform().position();
+    NewEnemyManager& director = *game().enemyManager;
+    auto still = [&](float dx) {
+        EnemyScript* e = director.SpawnNormalEnemy(tw.world().templates().get("Draugr"), hero.x + dx, hero.y);
+        e->moveWithMap = false;
+        return eng::Ref<EnemyScript>(e);
+    };
+    const eng::Ref<EnemyScript> near = still(0.9f), far = still(-2.5f);
+    tw.frames(2);
+    ASSERT_TRUE(near->canReceiveDamage);
+    EXPECT_FLOAT_EQ(near->maxHealth, 30);
+    tw.advance(1);
+    EXPECT_FLOAT_EQ(near->health, near->maxHealth) << "no ring, no harm";
+
+    pm().ActivatePowerup(kind("powerupThunder"));
+    tw.advance(0.35f);  // the first pulse a quarter second in
+    EXPECT_FLOAT_EQ(near->health, 25);
+    tw.advance(1.3f);
+    EXPECT_TRUE(near->isDead);
+    EXPECT_FLOAT_EQ(far->health, far->maxHealth);
+}
+
+// The shield's bubble ends the enemy shots that reach it, before they reach
+// the hero inside; without the shield they fly on.
+TEST_F(PowerupRun, TheShieldBubbleEndsTheEnemyShotsThatReachIt) {
+    const eng::Vec3 hero = game().player->transform().position();
+    game().player->deathAllowedFuncs.push_back([](PlayerScript&) { return false; });
+    auto shoot = [&] {
+        eng::SceneObject& shot = tw.world().instantiate(*tw.world().templates().get("EnemyBolt"), hero + eng::Vec3{0, 2, 0},
+                                                        eng::Quat::identity(), Parents::instance->enemyBullets);
+        EnemyBulletScript* b = shot.getComponent<EnemyBulletScript>();
+        b->velocity = {0, -4};
+        b->scrollWithMap = false;
+        return eng::Ref<eng::SceneObject>(&shot);
+    };
+    pm().ActivatePowerup(kind("powerupShield"));
+    tw.frame();
+    const eng::Ref<eng::SceneObject> stopped = shoot();
+    float lowest = 100;
+    for (int i = 0; i < 60 && stopped; ++i) {
+        lowest = stopped->transform().position().y;
+        tw.frame();
+    }
+    EXPECT_FALSE(stopped) << "the shot went through the bubble";
+    EXPECT_GT(lowest, hero.y + 0.4f) << "it ended on the bubble's edge, not on the hero";
+
+    pm().ResetAll();
+    tw.frames(2);
+    const eng::Ref<eng::SceneObject> passing = shoot();
+    tw.advance(0.6f);
+    ASSERT_TRUE(passing);
+    EXPECT_LT(passing->transform().position().y, hero.y + 0.1f);
 }
 
 TEST_F(PowerupRun, TheReportListsRunningPowerUpsTimersAndPickups) {
