@@ -13,6 +13,8 @@
 #include "enemies/enemy_animators.h"
 #include "enemies/enemy_bullet_script.h"
 #include "enemies/enemy_life_bar.h"
+#include "enemies/enemy_on_destroy_spawn.h"
+#include "enemies/hazards/spin_script.h"
 #include "enemies/enemy_script.h"
 #include "enemies/enemy_shield_fx.h"
 #include "enemies/harri_script.h"
@@ -172,6 +174,8 @@ void buildEnemy(eng::SceneObject& root, const Json& p) {
         addShield(w, root, *h, section(p, "shield"));
     enemy.deathFx = templateRef(w, p, "deathFx");
     enemy.deathFxScale = jsonGet(p, "deathFxScale", 1.0f);
+    if (const float spin = jsonGet(p, "spin", 0.0f); spin != 0) body.addComponent<SpinScript>().m_spinSpeed = spin;
+    if (p.contains("onDeathSpawn")) root.addComponent<EnemyOnDestroySpawn>().spawnedObject = templateRef(w, p, "onDeathSpawn");
 }
 
 void buildTelegraphedEnemy(eng::SceneObject& root, const Json& p) {

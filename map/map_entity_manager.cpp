@@ -55,12 +55,15 @@ EnemyScript* MapEntityManager::SpawnBarrel() {
     return SpawnBarrel(x, spawnY);
 }
 
-EnemyScript* MapEntityManager::SpawnBarrel(float x, float y) {
-    eng::SceneObject* object = spawn(barrelPrefab, barrelSpawnParent.get(), {x, y, 0});
+EnemyScript* MapEntityManager::SpawnBarrel(float x, float y, const eng::SceneObject* prefab) {
+    eng::SceneObject* parent = barrelSpawnParent.get();
+    eng::SceneObject* object =
+        prefab ? &world().instantiate(*prefab, {x, y, 0}, {}, parent ? &parent->transform() : nullptr)
+               : spawn(barrelPrefab, parent, {x, y, 0});
     if (!object) return nullptr;
     EnemyScript* barrel = object->getComponent<EnemyScript>();
     if (!barrel) {
-        eng::Log::error("MapEntityManager: barrel template '" + barrelPrefab + "' has no enemy component");
+        eng::Log::error("MapEntityManager: barrel template '" + object->name() + "' has no enemy component");
         return nullptr;
     }
     ++barrelsSpawned;

@@ -53,7 +53,8 @@ public:
     void ClearAll();
     // At a random x on the spawn line.
     EnemyScript* SpawnBarrel();
-    EnemyScript* SpawnBarrel(float x, float y);
+    // A boss's request may name a barrel of its own instead of the map's.
+    EnemyScript* SpawnBarrel(float x, float y, const eng::SceneObject* prefab = nullptr);
     void SpawnChest();
 
     void onCreate() override;

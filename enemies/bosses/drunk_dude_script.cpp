@@ -61,7 +61,8 @@ void DrunkDudeScript::RollBarrel() {
     if (!m) return;
     const eng::SceneObject* at = spawnPos.get();
     const eng::Vec3 p = at ? at->transform().position() : transform().position();
-    if (EnemyScript* barrel = m->SpawnBarrel(p.x, p.y)) barrel->transform().setLocalScale(eng::Vec3::one() * kBarrelScale);
+    if (EnemyScript* barrel = m->SpawnBarrel(p.x, p.y, barrelPrefab))
+        barrel->transform().setLocalScale(eng::Vec3::one() * kBarrelScale);
 }
 
 void DrunkDudeScript::OnDied() {

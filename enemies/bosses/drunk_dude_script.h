@@ -23,7 +23,7 @@ public:
 
     float phase2HealthThreshold = 0.5f;  // carried by the data, not read
     float p1Cadency = kDefaultP1Cadency;
-    const eng::SceneObject* barrelPrefab = nullptr;  // the map's own barrel is the one used
+    const eng::SceneObject* barrelPrefab = nullptr;  // the barrel it rolls; the map's own when unset
     eng::Ref<eng::SceneObject> spawnPos;
     float p2Cadency = kDefaultP2Cadency;
     const eng::SceneObject* meteorPrefab = nullptr;

@@ -24,7 +24,9 @@
 #include "engine/scene/template_library.h"
 #include "map/map_entity_manager.h"
 #include "map/parents.h"
+#include "enemies/hazards/aoe.h"
 #include "enemies/hazards/rock_strike_script.h"
+#include "engine/services/log.h"
 #include "tests/enemies/boss_test_support.h"
 
 namespace rs::testing {
@@ -316,6 +318,35 @@ TEST_F(BossRun, TenMinutesOfRockThrowsLeaveTheObjectCountBounded) {
     ASSERT_FALSE(boss->isDead);
     EXPECT_GT(boss->phasesDone, 200) << "it kept attacking";
     EXPECT_LT(most, afterAMinute + afterAMinute / 4) << "after a minute " << afterAMinute << ", at most " << most;
+}
+
+// The drunk dude's barrel rolls down from its cart; it smashes on a hero in
+// its way (whose death only the test's rule blocks) and bursts into a blast.
+TEST_F(BossRun, TheDrunkDudesBarrelRollsAtTheHeroAndBurstsOnIt) {
+    BossEnemyScript* boss = spawnBoss("DrunkDude");
+    ASSERT_TRUE(boss);
+    giveHeroABody();
+    tw.frame();
+    auto* d = boss->sceneObject().getComponent<AnimatorEventDispatcher>();
+    ASSERT_TRUE(d && d->m_animationEvents.count(1));
+    eng::LogCapture log;
+    d->EventDispatchIndex(1);
+    MapEntityManager& entities = *game().mapEntityManager;
+    ASSERT_EQ(entities.barrelsSpawned, 1);
+    const std::vector<eng::Transform*>& rolled = entities.barrelSpawnParent->transform().children();
+    ASSERT_EQ(rolled.size(), 1u);
+    eng::Ref<EnemyScript> barrel(rolled.front()->sceneObject().getComponent<EnemyScript>());
+    ASSERT_TRUE(barrel);
+    const eng::Vec3 from = barrel->transform().position();
+    placeHero({from.x, kHeroY});
+    tw.advance(0.5f);
+    EXPECT_LT(barrel->transform().position().y, from.y - 0.5f * (mapScrollSpeed() + 1)) << "it rolls, faster than the ground";
+    for (int i = 0; i < 300 && barrel && !barrel->isDead; ++i) tw.frame();
+    ASSERT_TRUE(barrel && barrel->isDead) << "it never reached the hero";
+    EXPECT_TRUE(log.contains(eng::LogLevel::Info, "Player death blocked")) << "it touched the hero harmlessly";
+    std::vector<Aoe*> blasts;
+    world().findAll(blasts);
+    EXPECT_EQ(blasts.size(), 1u) << "no blast where it burst";
 }
 
 TEST_F(BossRun, BugMamaDropsABugAtEachBroodPoint) {
