@@ -1,6 +1,7 @@
 #include "enemies/bosses/tentacle_script.h"
 
 #include "enemies/enemy_script.h"
+#include "enemies/run_links.h"
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/clone_map.h"
@@ -25,10 +26,11 @@ void TentacleScript::onStart() {
 }
 
 void TentacleScript::onUpdate() {
+    EnemyScript* e = enemyScript.get();
+    if (e) e->speedAdd = {0, mapScrollSpeed()};  // cancels the ground's scroll in the common movement
     if (!useMoveSequence || timeBeforeMove <= 0 || removing_) return;
     timeBeforeMove -= world().time().deltaTime;
-    if (timeBeforeMove <= 0)
-        if (EnemyScript* e = enemyScript.get()) e->speed = static_cast<float>(moveSpeed);
+    if (timeBeforeMove <= 0 && e) e->speed = static_cast<float>(moveSpeed);
 }
 
 eng::Tween TentacleScript::fade(float alpha, float seconds) {

@@ -3,6 +3,10 @@
 // tentacle fades in as a ripple, rises ("out") for a while and sinks again;
 // a moving one rises and then crawls down the screen with the enemy's common
 // movement. Its hitbox is live only while it is out.
+// A tentacle reaches up from the deep where the Kraken holds its place, so
+// it does not ride the ground: it stays where it rose until it crawls (a
+// ripple in the lower field used to scroll away before it rose, and the
+// wall came down as one solid line).
 #include <functional>
 
 #include "engine/core/signal.h"

@@ -123,6 +123,18 @@ TEST_F(BossHeadless, ALongRockFightLeavesTheObjectCountBounded) {
     EXPECT_LT(r["objects"].get<int>(), 450) << "the rocks stayed (over 1,400 objects before)";
 }
 
+// The Kraken's walls leave a way through: the bot lives through two minutes
+// of the fight, a wall every few phases.
+TEST_F(BossHeadless, TheBotLivesThroughTheKrakensWalls) {
+    const eng::Json r = run({"--level", "25", "--seed", "4", "--seconds", "120"}, true);
+    ASSERT_TRUE(r.contains("run"));
+    const eng::Json& boss = r["run"]["boss"];
+    ASSERT_TRUE(boss.is_object());
+    ASSERT_EQ(boss["kind"], "Kraken");
+    EXPECT_FALSE(r["run"]["heroDead"].get<bool>());
+    EXPECT_GE(boss["phasesDone"].get<int>(), 12) << "four walls";
+}
+
 TEST_F(BossHeadless, AnOrdinaryLevelHasNoBoss) {
     const eng::Json r = run({"--level", "4", "--seconds", "3"});
     ASSERT_TRUE(r.contains("run"));

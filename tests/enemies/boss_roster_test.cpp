@@ -220,6 +220,45 @@ TEST_F(BossRun, KrakenWallMarchesInOneOfThreeOrders) {
     }
 }
 
+// While the ground scrolls, a tentacle stays where it rose: a standing one
+// until it sinks, one of the wall until its turn to crawl comes, and then it
+// crawls at its own speed, three units a second.
+TEST_F(BossRun, KrakenTentaclesHoldWhereTheyRoseUntilTheyCrawl) {
+    BossEnemyScript* boss = spawnBoss("Kraken");
+    ASSERT_TRUE(boss);
+    ASSERT_GT(mapScrollSpeed(), 2.9f);
+    watch(*boss, 21.5f);  // two standing volleys, then the first wall
+    std::vector<TentacleScript*> all;
+    world().findAll(all);
+    std::vector<eng::Ref<TentacleScript>> standing, wall;
+    for (TentacleScript* t : all) (t->useMoveSequence ? wall : standing).emplace_back(t);
+    ASSERT_EQ(wall.size(), 7u);
+    ASSERT_FALSE(standing.empty());
+    std::vector<eng::Vec3> at;
+    for (const auto& t : standing) at.push_back(t->transform().position());
+    const float wallY = wall.front()->transform().position().y;
+    tw.advance(0.5f);
+    for (size_t i = 0; i < standing.size(); ++i) {
+        if (standing[i]) {
+            EXPECT_NEAR(standing[i]->transform().position().y, at[i].y, 1e-3f) << i;
+        }
+    }
+    for (const auto& t : wall) {
+        if (t->timeBeforeMove > 0) {
+            EXPECT_NEAR(t->transform().position().y, wallY, 1e-3f);
+        }
+    }
+    // The first to crawl goes at three units a second, not with the ground on top.
+    TentacleScript* first = nullptr;
+    for (const auto& t : wall)
+        if (!first || t->timeBeforeMove < first->timeBeforeMove) first = t.get();
+    ASSERT_TRUE(first);
+    tw.advance(first->timeBeforeMove + 0.05f);
+    const float y0 = first->transform().position().y;
+    tw.advance(1);
+    EXPECT_NEAR(first->transform().position().y, y0 - 3, 0.05f);
+}
+
 TEST_F(BossRun, SkaldHealsTheEnemiesInItsAuraAndDrawsItsLines) {
     EnemyScript* skald = summon("BossSkald", 0, 2);
     EnemyScript* hurt = summon("BossMinionGoat", 0.5f, 2);
