@@ -151,12 +151,16 @@ EnemyScript* NewEnemyManager::SpawnNormalEnemy(const eng::SceneObject* enemyTemp
         if (NewEnemyManager* m = self.get()) m->onEnemyDied(e);
     };
     enemy->OnDeathAction += [](EnemyScript&) { VibrationManager::Vibrate(VibrationManager::Force::Light, 1); };
-    const bool telegraphed = dynamic_cast<TelegraphedEnemy*>(enemy) != nullptr;
-    if (telegraphed) {
+    // A boss's minions (its walls and summons) that pass the bottom are gone:
+    // brought back to the top they would pile up into a swarm the fight can
+    // never clear, and a wall would come back as loose enemies.
+    const bool leaves = dynamic_cast<TelegraphedEnemy*>(enemy) != nullptr || IsBossLevel();
+    if (leaves) {
         enemy->OnReachedEndAction += [self](EnemyScript& e) {
             if (NewEnemyManager* m = self.get()) std::erase(m->aliveEnemies, eng::Ref<EnemyScript>(&e));
-            e.world().destroy(e.sceneObject());
+            if (!e.sceneObject().isPendingDestroy()) e.world().destroy(e.sceneObject());
         };
+        if (!dynamic_cast<TelegraphedEnemy*>(enemy)) aliveEnemies.push_back(enemy);
     } else {
         enemy->OnReachedEndAction += [self](EnemyScript& e) {
             if (NewEnemyManager* m = self.get()) m->ResetEnemyPos(e, false, true);

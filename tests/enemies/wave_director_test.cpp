@@ -279,6 +279,23 @@ TEST_F(BossFight, TheBossDeathKillsEveryMinionAndThenTheLevelIsWon) {
     EXPECT_TRUE(!late || late->isDead) << "dead, or already removed";
 }
 
+// In a boss fight the boss's walls and summons that pass the bottom are gone,
+// where an ordinary level's enemy comes back from the top: brought back, they
+// piled up into a swarm no hero could clear.
+TEST_F(BossFight, AMinionThatPassesTheBottomIsGone) {
+    start();
+    tw.frames(2);
+    ASSERT_NE(boss(), nullptr);
+    const eng::Ref<EnemyScript> minion(director->SpawnNormalEnemy(world.templates().get("Grunt"), 1, 4));
+    ASSERT_TRUE(minion);
+    ASSERT_EQ(director->aliveEnemies.size(), 2u);
+    minion->OnReachedEndAction(*minion);
+    tw.frame();
+    EXPECT_FALSE(minion);
+    EXPECT_EQ(director->aliveEnemies.size(), 1u) << "only the boss is left";
+    EXPECT_FALSE(game->isGameCompleted);
+}
+
 TEST_F(BossFight, TheHammerTakesHalfABossAndAllOfAnEnemy) {
     start();
     tw.frames(2);
