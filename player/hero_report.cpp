@@ -17,6 +17,7 @@ eng::Json heroReport(const eng::World& world, const PlayerScript* player) {
     out["index"] = player->currentSkin();
     const eng::Vec3 p = player->transform().position();
     out["position"] = eng::Json::array({p.x, p.y});
+    out["killedBy"] = player->killedBy.empty() ? eng::Json(nullptr) : eng::Json(player->killedBy);
 
     std::vector<const WeaponBase*> weapons;
     if (const MainWeaponScript* main = player->mainWeaponScript.get()) weapons.push_back(main);

@@ -244,8 +244,21 @@ void PlayerScript::StopFireFx() {
     if (eng::SceneObject* fx = fireFX.get()) fx->setActive(false);
 }
 
+namespace {
+
+// "Parent/Object/Child": enough of the way up to tell what it was.
+std::string describe(const eng::SceneObject& o) {
+    std::string name = o.name();
+    const eng::Transform* t = o.transform().parent();
+    for (int up = 0; up < 2 && t; ++up, t = t->parent()) name = t->sceneObject().name() + "/" + name;
+    return name;
+}
+
+}  // namespace
+
 void PlayerScript::onTriggerEnter(eng::Collider2D& other) {
     const eng::SceneObject& o = other.sceneObject();
+    const bool wasDead = isDead;
     if (o.compareTag(kEnemy)) {
         EnemyScript* enemy = o.getComponentInParent<EnemyScript>();
         if (!enemy || enemy->isDead || !enemy->damageOnTouch) return;
@@ -255,6 +268,7 @@ void PlayerScript::onTriggerEnter(eng::Collider2D& other) {
     } else if (o.compareTag(kEnemyBullet)) {
         if (!shieldActive()) DieIfCan();
     }
+    if (isDead && !wasDead) killedBy = describe(o);
 }
 
 }  // namespace rs

@@ -5,6 +5,7 @@
 // revives, returns to its start between runs, and shows the active
 // power-ups. It has no hit points.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -55,6 +56,7 @@ public:
     eng::Ref<eng::SceneObject> magnetEffect;
     eng::Signal<PlayerScript&> onDead;
     bool isDead = false;
+    std::string killedBy;  // what the fatal contact was ("Parent/Object/Child"), empty before any
     bool isStarted = false;
     eng::Ref<eng::Animator> m_archerAnimator;
     std::vector<eng::Ref<eng::SpriteRenderer>> vikingSRs;

@@ -65,6 +65,7 @@ TEST_F(Headless, AutostartWithoutATouchSlowsTheRunAfterOneAndAHalfSeconds) {
     EXPECT_TRUE(run["isGameStarted"].get<bool>());
     EXPECT_TRUE(run["isGamePaused"].get<bool>());
     EXPECT_FALSE(run["heroDead"].get<bool>());
+    EXPECT_TRUE(run["hero"]["killedBy"].is_null());
     EXPECT_NEAR(run["timeScale"].get<double>(), 0.1, 1e-3);
     EXPECT_EQ(run["energy"], 25);  // 30 to start with, 5 a run
     EXPECT_EQ(run["currentLevel"], 1);

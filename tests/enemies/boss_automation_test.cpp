@@ -89,6 +89,9 @@ TEST_F(BossHeadless, ABossHoldsItsPlaceWhenTheGroundStops) {
     const eng::Json r = run({"--level", "15", "--seconds", "20"});
     ASSERT_TRUE(r.contains("run"));
     ASSERT_TRUE(r["run"]["heroDead"].get<bool>()) << "the fight must outlast the hero";
+    const eng::Json& killer = r["run"]["hero"]["killedBy"];
+    ASSERT_TRUE(killer.is_string());
+    EXPECT_EQ(killer.get<std::string>().rfind("Parents/EnemyBullets/", 0), 0u) << killer << ": a boss shot killed it";
     const eng::Json& boss = r["run"]["boss"];
     ASSERT_TRUE(boss.is_object());
     EXPECT_NEAR(boss["position"][1].get<float>(), boss["restingPoint"][1].get<float>(), 0.05f) << boss.dump();
