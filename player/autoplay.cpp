@@ -72,6 +72,7 @@ void Autoplay::onLateUpdate() {
     if (!finger_.landed(input)) return;
 
     senses_.look(world(), links_, view_);
+    setReach(input.screenSize());
     plan_ = planner.plan(view_);
     if (plan_.threatened && !wasThreatened_) ++counters_.dodges;
     wasThreatened_ = plan_.threatened;
@@ -82,6 +83,16 @@ void Autoplay::onLateUpdate() {
         ++counters_.lifts;
         nextLift_ = now + rng_.range(liftEvery.x, liftEvery.y);
         liftFinger(liftFor, gripPoint());
+        return;
+    }
+    // Out of room on a side while nothing presses: a person takes a fresh grip
+    // now, rather than find the edge in the middle of a dodge.
+    if (const eng::Vec2 side = sideLowOnRoom(); !plan_.threatened && !plan_.hit && side.sqrMagnitude() > 0) {
+        ++counters_.regrips;
+        const eng::Vec2 size = input.screenSize();
+        // As if the finger wanted past that edge: the new grip leaves room on that side.
+        const eng::Vec2 past{finger_.screen().x + side.x * size.x, finger_.screen().y - side.y * size.y};
+        liftFinger(regripFor, regripPoint(past, size));
         return;
     }
 
@@ -109,6 +120,29 @@ void Autoplay::onLateUpdate() {
     edgeFrames_ = 0;
     ++counters_.regrips;
     liftFinger(regripFor, regripPoint(wanted, size));
+}
+
+void Autoplay::setReach(eng::Vec2 screen) {
+    const DragInputReceiver& s = *links_.steering;
+    const eng::Vec3 lo = s.TargetForScreenPoint({screen.x * kEdgeMargin, screen.y * (1 - kEdgeMargin)});
+    const eng::Vec3 hi = s.TargetForScreenPoint({screen.x * (1 - kEdgeMargin), screen.y * kEdgeMargin});
+    view_.reachMin = {lo.x, lo.y};
+    view_.reachMax = {hi.x, hi.y};
+}
+
+// The side (in world directions) where the finger's room runs out before the
+// hero's area does, with the hero close to it; zero when there is room.
+eng::Vec2 Autoplay::sideLowOnRoom() const {
+    auto tight = [](float reach, float bound, float hero, float side) {
+        return (reach - bound) * side < -kRoomSlack && (reach - hero) * side < kRoomWanted;
+    };
+    const eng::Vec2 h = view_.hero;
+    eng::Vec2 side;
+    if (tight(view_.reachMin.x, view_.boundsMin.x, h.x, -1)) side.x = -1;
+    else if (tight(view_.reachMax.x, view_.boundsMax.x, h.x, 1)) side.x = 1;
+    if (tight(view_.reachMin.y, view_.boundsMin.y + planner.tuning.bottomKeepOut, h.y, -1)) side.y = -1;
+    else if (tight(view_.reachMax.y, view_.boundsMax.y - planner.tuning.topKeepOut, h.y, 1)) side.y = 1;
+    return side;
 }
 
 void Autoplay::liftFinger(eng::Vec2 seconds, eng::Vec2 nextPress) {

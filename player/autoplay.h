@@ -32,6 +32,10 @@ public:
     static constexpr float kGripBelowHero = 0.12f;
     // Frames the finger may wait at an edge for a danger to pass before re-gripping anyway.
     static constexpr int kMaxEdgeFrames = 20;
+    // In a quiet moment it re-grips when the finger has less than this much
+    // room (world units of hero movement) left on a side the area still has.
+    static constexpr float kRoomWanted = 1.0f;
+    static constexpr float kRoomSlack = 0.3f;
     // Its random sequence, beside the world's gameplay and visual streams.
     static constexpr uint64_t kRandomStream = 0x6175746f706c6179ull;
 
@@ -66,6 +70,8 @@ private:
     eng::Vec2 regripPoint(eng::Vec2 wanted, eng::Vec2 screenSize);
     eng::Vec2 usablePressPoint(eng::Vec2 preferred);
     void liftFinger(eng::Vec2 seconds, eng::Vec2 nextPress);
+    void setReach(eng::Vec2 screen);
+    eng::Vec2 sideLowOnRoom() const;
 
     eng::Random rng_{1, kRandomStream};
     eng::Ref<GameManager> game_;

@@ -22,6 +22,7 @@ constexpr float kFocusKeep = 1;          // priority bonus of the current focus
 constexpr float kEdgeBand = 0.4f;
 constexpr float kPickupReach = 0.05f;
 constexpr float kHitLookShare = 0.05f;  // of the hit cost, per look spent inside
+constexpr float kSweepStep = 0.12f;     // the hero may move this far between two looks
 
 }  // namespace
 
@@ -42,7 +43,11 @@ void AutoplayPlanner::reset() {
 eng::Vec2 AutoplayPlanner::clampTarget(const AutoplayView& v, eng::Vec2 p) const {
     const float minY = std::min(v.boundsMin.y + tuning.bottomKeepOut, v.boundsMax.y);
     const float maxY = std::max(v.boundsMax.y - tuning.topKeepOut, minY);
-    return {eng::mathf::clamp(p.x, v.boundsMin.x, v.boundsMax.x), eng::mathf::clamp(p.y, minY, maxY)};
+    eng::Vec2 out{eng::mathf::clamp(p.x, v.boundsMin.x, v.boundsMax.x), eng::mathf::clamp(p.y, minY, maxY)};
+    // Only courses the finger can drag without lifting; a reach that misses the area leaves it alone.
+    if (v.reachMin.x <= v.reachMax.x) out.x = eng::mathf::clamp(out.x, v.reachMin.x, v.reachMax.x);
+    if (v.reachMin.y <= v.reachMax.y) out.y = eng::mathf::clamp(out.y, v.reachMin.y, v.reachMax.y);
+    return out;
 }
 
 AutoplayPlanner::Course AutoplayPlanner::evaluate(const AutoplayView& v, eng::Vec2 target) const {
@@ -52,12 +57,14 @@ AutoplayPlanner::Course AutoplayPlanner::evaluate(const AutoplayView& v, eng::Ve
     const float share = eng::mathf::clamp01(v.steerShare);
     // Each pickup counts once; a course can cross a handful of them at most.
     uint32_t touched = 0;
-    eng::Vec2 p = v.hero;
+    eng::Vec2 p = v.hero, looked = v.hero;
     for (int k = 1; k <= frames; ++k) {
         p += (target - p) * share;
         p.x = eng::mathf::clamp(p.x, v.boundsMin.x, v.boundsMax.x);
         p.y = eng::mathf::clamp(p.y, v.boundsMin.y, v.boundsMax.y);
-        if (k % step != 0) continue;
+        // A quick dash gets a look every frame: it could pass through a shot between two looks.
+        if (k % step != 0 && (p - looked).sqrMagnitude() < kSweepStep * kSweepStep) continue;
+        looked = p;
         const float t = static_cast<float>(k) * kFrame;
         const float late = 1 - 0.5f * t / tuning.horizon;  // what comes sooner matters more
         bool hitNow = false;

@@ -7,6 +7,7 @@
 #include "enemies/enemy_script.h"
 #include "enemies/hazards/danger_warning_script.h"
 #include "enemies/hazards/jotunn_slowdown_script.h"
+#include "enemies/hazards/rock_strike_script.h"
 #include "enemies/new_enemy_manager.h"
 #include "enemies/run_links.h"
 #include "enemies/telegraphed_enemy.h"
@@ -80,6 +81,8 @@ void AutoplaySenses::addCollider(eng::Collider2D& c, float scroll, AutoplayView&
         if (const auto* shot = o.getComponentInParent<EnemyBulletScript>(true)) {
             t.velocity = shot->velocity;
             if (shot->scrollWithMap) t.velocity.y -= scroll;
+        } else if (const auto* rock = o.getComponentInParent<RockStrikeScript>(true); rock && rock->landed()) {
+            t.velocity.y = -scroll;  // it lies on the ground
         }
         out.threats.push_back(t);
         return;

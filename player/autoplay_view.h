@@ -37,6 +37,8 @@ struct AutoplayView {
     eng::Vec2 hero;
     float heroRadius = 0.28f;
     eng::Vec2 boundsMin{-2.6f, -6.4f}, boundsMax{2.6f, 6.4f};  // where steering lets the hero go
+    // Where the finger can take the hero without lifting (it stops at the screen's edges).
+    eng::Vec2 reachMin{-1e6f, -1e6f}, reachMax{1e6f, 1e6f};
     float steerShare = 0.1f;  // share of the gap to the target closed per 1/60 s
     std::vector<AutoplayThreat> threats;
     std::vector<AutoplayTarget> targets;

@@ -67,6 +67,12 @@ eng::Vec2 DragInputReceiver::ScreenPointFor(eng::Vec3 target) const {
     return startScreen_ + eng::Vec2{way.x / perPixel, -way.y / perPixel};
 }
 
+eng::Vec3 DragInputReceiver::TargetForScreenPoint(eng::Vec2 screen) const {
+    const float perPixel = worldUnitsPerPixel();
+    const eng::Vec2 moved = screen - startScreen_;
+    return dragStartObjPos + eng::Vec3{moved.x * perPixel, -moved.y * perPixel, 0};
+}
+
 void DragInputReceiver::beginSteering(int pointerId, eng::Vec2 screen, eng::Vec3 worldPos) {
     steeringPointer_ = pointerId;
     startScreen_ = screen;

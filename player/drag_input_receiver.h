@@ -37,8 +37,10 @@ public:
     float slowdownTimeLeft() const { return slowdownTimeLeft_; }
     // World units per screen pixel in a run (the camera zoomed in).
     float worldUnitsPerPixel() const;
-    // Where the steering finger has to be for the hero to head for `target`.
+    // Where the steering finger has to be for the hero to head for `target`,
+    // and where the hero heads with the finger at `screen`.
     eng::Vec2 ScreenPointFor(eng::Vec3 target) const;
+    eng::Vec3 TargetForScreenPoint(eng::Vec2 screen) const;
 
     void OnTouchStart(const InputManagerNew::PointerData& pointer, eng::Vec3 worldPos);
     void OnDrag(const InputManagerNew::PointerData& pointer, eng::Vec3 worldPos);

@@ -73,6 +73,44 @@ TEST_P(AutoplayLevels, WinsOnAtLeastEightOfTenSeeds) {
 
 INSTANTIATE_TEST_SUITE_P(Levels2To5, AutoplayLevels, ::testing::Values(2, 3, 4, 5));
 
+// Every boss attack leaves a way through for a hero that moves well: the bot
+// lives through two and a half minutes of every boss's fight (or wins it).
+// The seed picks which of a level's bosses comes.
+struct BossCase {
+    const char* boss;
+    int level;
+    int seed;
+};
+
+class AutoplayBosses : public ::testing::TestWithParam<BossCase> {};
+
+TEST_P(AutoplayBosses, LivesThroughTheFight) {
+    const BossCase& c = GetParam();
+    const Headless h = autoplay(c.level, c.seed, 150);
+    ASSERT_EQ(h.code, 0) << h.err;
+    const auto report = eng::parseJson(h.out);
+    ASSERT_TRUE(report);
+    const eng::Json& run = (*report)["run"];
+    std::string met;
+    for (const eng::Json& e : (*report)["events"])
+        if (e["name"] == "enemyDied" && e["kind"] == c.boss) met = c.boss;
+    if (run["boss"].is_object()) met = run["boss"]["kind"].get<std::string>();
+    ASSERT_EQ(met, c.boss) << "seed " << c.seed << " brings another boss";
+    const bool won = run["winCount"].get<int>() >= 1;
+    EXPECT_TRUE(won || !run["heroDead"].get<bool>()) << c.boss << " killed the bot: " << run["hero"]["killedBy"];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryBoss, AutoplayBosses,
+    ::testing::Values(BossCase{"Troll", 5, 4}, BossCase{"ClubTroll", 5, 1}, BossCase{"AxeTroll", 10, 4},
+                      BossCase{"Goat", 10, 1}, BossCase{"Yeti", 15, 4}, BossCase{"Pinguin", 15, 1},
+                      BossCase{"Mammoth", 20, 2}, BossCase{"HissyCats", 20, 1}, BossCase{"Cat", 20, 5},
+                      BossCase{"Kraken", 25, 4}, BossCase{"Drakkar", 25, 1}, BossCase{"Valkyrie", 30, 4},
+                      BossCase{"Bat", 30, 1}, BossCase{"StoneGiant", 35, 4}, BossCase{"Bouboule", 35, 1},
+                      BossCase{"Tyr", 40, 4}, BossCase{"Ghost", 40, 1}, BossCase{"DragonFafnir", 45, 4},
+                      BossCase{"ArmlessDragon", 45, 1}, BossCase{"Odin", 50, 4}, BossCase{"DrunkDude", 50, 1}),
+    [](const ::testing::TestParamInfo<BossCase>& info) { return std::string(info.param.boss); });
+
 TEST(AutoplayHeadless, TheSameSeedGivesTheSameReport) {
     const Headless a = autoplay(1, 3, 12), b = autoplay(1, 3, 12);
     ASSERT_EQ(a.code, 0) << a.err;
