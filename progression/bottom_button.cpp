@@ -6,7 +6,7 @@
 namespace rs {
 namespace {
 
-void show(const eng::Ref<eng::SceneObject>& o, bool on) {
+void setShown(const eng::Ref<eng::SceneObject>& o, bool on) {
     if (eng::SceneObject* obj = o.get()) obj->setActive(on);
 }
 
@@ -40,8 +40,8 @@ void BottomButton::SetNew(bool state) {
 
 void BottomButton::SetUnlockedStatus(bool status, std::string_view lockedText) {
     interactable = status;
-    show(buttonUnlocked, status);
-    show(buttonLocked, !status);
+    setShown(buttonUnlocked, status);
+    setShown(buttonLocked, !status);
     if (eng::ui::Text* t = lockedTxt.get()) t->setText(lockedText);
 }
 
@@ -57,19 +57,19 @@ void BottomButton::OnTap() {
 }
 
 void BottomButton::Refresh() {
-    show(BlueHighlight, false);
-    show(blueTooltip, false);
-    show(BlueTooltipUpgrade, false);
-    show(indicator_upgrade, false);
+    setShown(BlueHighlight, false);
+    setShown(blueTooltip, false);
+    setShown(BlueTooltipUpgrade, false);
+    setShown(indicator_upgrade, false);
     if (hasNew) {
-        show(BlueHighlight, true);
-        show(blueTooltip, true);
+        setShown(BlueHighlight, true);
+        setShown(blueTooltip, true);
     }
     if (hasUpgradeTutorial) {
-        show(BlueHighlight, true);
-        show(BlueTooltipUpgrade, true);
+        setShown(BlueHighlight, true);
+        setShown(BlueTooltipUpgrade, true);
     }
-    if (hasUpgradeIndicator) show(indicator_upgrade, true);
+    if (hasUpgradeIndicator) setShown(indicator_upgrade, true);
 }
 
 }  // namespace rs

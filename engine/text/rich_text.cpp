@@ -47,23 +47,23 @@ bool validSpriteName(std::string_view n) {
     return true;
 }
 
-struct Tag {
+struct MarkupTag {
     enum class Kind : uint8_t { None, Bold, EndBold, Color, EndColor, Sprite } kind = Kind::None;
     Color color;
     std::string_view name;
 };
 
 // What the text between '<' and '>' is, if it is a tag we know.
-Tag classify(std::string_view body) {
-    Tag t;
-    if (body == "b") t.kind = Tag::Kind::Bold;
-    if (body == "/b") t.kind = Tag::Kind::EndBold;
-    if (body == "/color") t.kind = Tag::Kind::EndColor;
-    if (t.kind != Tag::Kind::None) return t;
+MarkupTag classify(std::string_view body) {
+    MarkupTag t;
+    if (body == "b") t.kind = MarkupTag::Kind::Bold;
+    if (body == "/b") t.kind = MarkupTag::Kind::EndBold;
+    if (body == "/color") t.kind = MarkupTag::Kind::EndColor;
+    if (t.kind != MarkupTag::Kind::None) return t;
     if (body.starts_with("color=")) {
         auto c = parseHexColor(unquote(body.substr(6)));
         if (c) {
-            t.kind = Tag::Kind::Color;
+            t.kind = MarkupTag::Kind::Color;
             t.color = *c;
         }
         return t;
@@ -75,7 +75,7 @@ Tag classify(std::string_view body) {
         if (!rest.starts_with("=")) return t;
         std::string_view name = unquote(rest.substr(1));
         if (validSpriteName(name)) {
-            t.kind = Tag::Kind::Sprite;
+            t.kind = MarkupTag::Kind::Sprite;
             t.name = name;
         }
     }
@@ -99,23 +99,23 @@ std::vector<RichRun> parseRichText(std::string_view s) {
             ++i;  // a lone '<' is text
             continue;
         }
-        Tag tag = classify(s.substr(i + 1, close - i - 1));
-        bool ok = tag.kind != Tag::Kind::None && !(tag.kind == Tag::Kind::EndBold && st.bold == 0) &&
-                  !(tag.kind == Tag::Kind::EndColor && st.colors.empty());
+        MarkupTag tag = classify(s.substr(i + 1, close - i - 1));
+        bool ok = tag.kind != MarkupTag::Kind::None && !(tag.kind == MarkupTag::Kind::EndBold && st.bold == 0) &&
+                  !(tag.kind == MarkupTag::Kind::EndColor && st.colors.empty());
         if (!ok) {
             ++i;  // shown as typed
             continue;
         }
         appendText(runs, st, s.substr(textStart, i - textStart));
         switch (tag.kind) {
-            case Tag::Kind::Bold: ++st.bold; break;
-            case Tag::Kind::EndBold: --st.bold; break;
-            case Tag::Kind::Color: st.colors.push_back(tag.color); break;
-            case Tag::Kind::EndColor: st.colors.pop_back(); break;
-            case Tag::Kind::Sprite:
+            case MarkupTag::Kind::Bold: ++st.bold; break;
+            case MarkupTag::Kind::EndBold: --st.bold; break;
+            case MarkupTag::Kind::Color: st.colors.push_back(tag.color); break;
+            case MarkupTag::Kind::EndColor: st.colors.pop_back(); break;
+            case MarkupTag::Kind::Sprite:
                 runs.push_back({RichRun::Kind::Sprite, std::string(tag.name), std::nullopt, st.bold > 0});
                 break;
-            case Tag::Kind::None: break;
+            case MarkupTag::Kind::None: break;
         }
         textStart = close + 1;
         i = close + 1;

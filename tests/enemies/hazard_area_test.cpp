@@ -14,8 +14,6 @@
 namespace rs::testing {
 namespace {
 
-constexpr float kFrame = eng::testing::TestWorld::kFrame;
-
 struct AoeTest : HazardFixture, ::testing::WithParamInterface<float> {};
 
 TEST_P(AoeTest, EndsAfterItsTimeAndIsRemovedASecondLater) {

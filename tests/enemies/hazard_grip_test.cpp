@@ -15,8 +15,6 @@
 namespace rs::testing {
 namespace {
 
-constexpr float kFrame = eng::testing::TestWorld::kFrame;
-
 const char* kGiantAnimator = R"({
   "parameters": [{"name": "AttackLeft", "type": "bool"}, {"name": "AttackRight", "type": "bool"}],
   "layers": [{"defaultState": "Walk", "states": [{"name": "Walk", "length": 1, "loop": true}]}]

@@ -14,8 +14,6 @@
 namespace rs::testing {
 namespace {
 
-constexpr float kFrame = eng::testing::TestWorld::kFrame;
-
 struct HealLineFixture : HazardFixture {
     EnemyScript* healer = nullptr;
     LineConnectionScript* line = nullptr;

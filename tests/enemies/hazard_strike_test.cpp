@@ -10,8 +10,6 @@
 namespace rs::testing {
 namespace {
 
-constexpr float kFrame = eng::testing::TestWorld::kFrame;
-
 struct StrikeCase {
     const char* name;
     float fireToDamage;    // seconds from the warning's finish to the damage

@@ -22,6 +22,8 @@
 
 namespace rs::testing {
 
+inline constexpr float kFrame = eng::testing::TestWorld::kFrame;
+
 inline std::string hazardDataDir() {
     return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string();
 }

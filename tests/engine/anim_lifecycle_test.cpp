@@ -10,19 +10,12 @@
 #include "engine/services/log.h"
 #include "engine/testing/allocation_counter.h"
 #include "engine/testing/test_world.h"
+#include "tests/engine/anim_test_support.h"
 
 namespace eng {
 namespace {
 
-std::shared_ptr<const AnimatorController> load(const std::string& text) {
-    std::string error;
-    std::optional<Json> json = parseJson(text, &error);
-    EXPECT_TRUE(json) << error;
-    if (!json) return nullptr;
-    auto controller = AnimatorController::fromJson(*json, &error);
-    EXPECT_TRUE(controller) << error;
-    return controller;
-}
+using testing::loadController;
 
 // Idle loops a 1 s clip with a "Tick" at 0; Attack (0.5 s) hits twice and returns.
 const std::string kEnemy = R"({
@@ -41,7 +34,7 @@ class AnimLifecycle : public ::testing::Test {
 protected:
     testing::TestWorld tw;
     World& world = tw.world();
-    std::shared_ptr<const AnimatorController> enemy = load(kEnemy);
+    std::shared_ptr<const AnimatorController> enemy = loadController(kEnemy);
     std::vector<std::string> log;
 
     Animator& spawn(const std::string& name, SceneObject* parent = nullptr) {
@@ -280,7 +273,7 @@ TEST_F(AnimLifecycle, BindingsSurviveControllerSwap) {
     a.play("Attack");
     tw.frames(30);
     EXPECT_EQ(hits, 2);
-    a.setController(load(R"({"layers": [{"defaultState": "Slam", "states": [{"name": "Slam", "length": 0.2,
+    a.setController(loadController(R"({"layers": [{"defaultState": "Slam", "states": [{"name": "Slam", "length": 0.2,
         "events": [{"time": 0.1, "function": "Hit"}]}]}]})"));
     tw.frames(30);
     EXPECT_EQ(hits, 3);

@@ -9,19 +9,12 @@
 #include "engine/anim/animator_system.h"
 #include "engine/services/log.h"
 #include "engine/testing/test_world.h"
+#include "tests/engine/anim_test_support.h"
 
 namespace eng {
 namespace {
 
-std::shared_ptr<const AnimatorController> load(const std::string& text) {
-    std::string error;
-    std::optional<Json> json = parseJson(text, &error);
-    EXPECT_TRUE(json) << error;
-    if (!json) return nullptr;
-    auto controller = AnimatorController::fromJson(*json, &error);
-    EXPECT_TRUE(controller) << error;
-    return controller;
-}
+using testing::loadController;
 
 class AnimPlayback : public ::testing::Test {
 protected:
@@ -31,7 +24,7 @@ protected:
 
     Animator& spawn(const std::string& json, const std::string& name = "enemy") {
         Animator& a = world.create(name).addComponent<Animator>();
-        a.setController(load(json));
+        a.setController(loadController(json));
         return a;
     }
     // Logs state changes as "-Idle" / "+Attack" and the named events by name.

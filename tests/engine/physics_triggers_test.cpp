@@ -17,7 +17,7 @@
 namespace eng {
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float kTriggerStep = 0.02f;
 
 using Lines = std::vector<std::string>;
 
@@ -56,7 +56,7 @@ protected:
         o.addComponent<Recorder>().out = &log;
         return c;
     }
-    void steps(int n) { tw.frames(n, kStep); }
+    void steps(int n) { tw.frames(n, kTriggerStep); }
     Lines take() { return std::exchange(log, {}); }
 };
 
@@ -284,7 +284,7 @@ TEST_F(PhysicsTriggers, CollidersCreatedInCallbacksJoinAtTheNextStep) {
 TEST_F(PhysicsTriggers, SteppingFromACallbackIsRefused) {
     circle("a", {0, 0});
     circle("b", {0.5f, 0});
-    world.findByName("a")->getComponent<Recorder>()->onEnter = [&](Collider2D&) { world.physics().step(kStep); };
+    world.findByName("a")->getComponent<Recorder>()->onEnter = [&](Collider2D&) { world.physics().step(kTriggerStep); };
     LogCapture capture;
     steps(2);
     EXPECT_EQ(capture.count(LogLevel::Error), 1u);

@@ -16,7 +16,7 @@ struct ScreenCase {
     Vec2 world;  // camera at (1, -2), orthographic size 4.8
 };
 
-const ScreenCase kCases[] = {
+const ScreenCase kScreenCases[] = {
     // 540 × 960 (9:16): 100 px per unit, 2.7 units either side.
     {{540, 960}, {270, 480}, {1, -2}},
     {{540, 960}, {0, 0}, {1 - 2.7f, -2 + 4.8f}},
@@ -36,7 +36,7 @@ TEST(render_Camera, ScreenToWorldAndBackOnPortraitScreens) {
     o.transform().setPosition({1, -2, -10});
     auto& cam = o.addComponent<Camera>();
     cam.setOrthographicSize(4.8f);
-    for (const ScreenCase& c : kCases) {
+    for (const ScreenCase& c : kScreenCases) {
         tw.world().input().setScreenSize(c.screen);
         Vec3 w = cam.screenToWorld(c.pixel);
         EXPECT_NEAR(w.x, c.world.x, 1e-4f) << c.screen.x << "x" << c.screen.y << " at " << c.pixel.x << "," << c.pixel.y;

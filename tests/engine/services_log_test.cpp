@@ -58,12 +58,12 @@ TEST(services_Log, MinLevelFiltersBeforeTheSink) {
 }
 
 TEST(services_Log, DefaultSinkPrefixesLinesOnStderr) {
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     Log::resetSink();
     Log::info("a");
     Log::warn("b");
     Log::error("c");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[info] a\n[warn] b\n[error] c\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[info] a\n[warn] b\n[error] c\n");
 }
 
 TEST(services_Log, SwappingSinksWhileOtherThreadsLogLosesNoLine) {

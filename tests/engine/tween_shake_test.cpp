@@ -15,7 +15,7 @@
 namespace eng {
 namespace {
 
-constexpr float kDt = 1.0f / 64;
+constexpr float kShakeDt = 1.0f / 64;
 
 class TweenShake : public ::testing::Test {
 protected:
@@ -23,7 +23,7 @@ protected:
     World& world = tw.world();
     Transform& tr = world.create("shaken").transform();
 
-    void play(float seconds) { tw.frames(static_cast<int>(std::lround(seconds / kDt)), kDt); }
+    void play(float seconds) { tw.frames(static_cast<int>(std::lround(seconds / kShakeDt)), kShakeDt); }
 };
 
 TEST_F(TweenShake, ReturnsExactlyToTheRestingPosition) {
@@ -32,7 +32,7 @@ TEST_F(TweenShake, ReturnsExactlyToTheRestingPosition) {
     Tween t = tween::shakePosition(tr, 0.5f, 0.7f);
     float farthest = 0;
     for (int i = 0; i < 32; ++i) {
-        tw.frame(kDt);
+        tw.frame(kShakeDt);
         farthest = std::max(farthest, (tr.localPosition() - rest).magnitude());
         EXPECT_EQ(tr.localPosition().z, rest.z);  // the plane only
     }
@@ -66,11 +66,11 @@ TEST_P(TweenShakeWithMove, AddsItsOffsetToTheMoveAndEndsWhereTheMoveEnds) {
     if (c.shakeFirst) tween::shakePosition(tr, c.shakeDuration, 0.5f);
     tween::moveTo(tr, end, c.moveDuration);
     if (!c.shakeFirst) tween::shakePosition(tr, c.shakeDuration, 0.5f);
-    int frames = static_cast<int>(std::lround(std::max(c.shakeDuration, c.moveDuration) / kDt));
+    int frames = static_cast<int>(std::lround(std::max(c.shakeDuration, c.moveDuration) / kShakeDt));
     float largest = 0;
     for (int i = 0; i < frames; ++i) {
-        tw.frame(kDt);
-        twin.frame(kDt);
+        tw.frame(kShakeDt);
+        twin.frame(kShakeDt);
         Vec3 offset = tr.position() - plain.position();
         EXPECT_NEAR(offset.x, alone.localPosition().x, 1e-5f) << "frame " << i;
         EXPECT_NEAR(offset.y, alone.localPosition().y, 1e-5f) << "frame " << i;
@@ -120,7 +120,7 @@ TEST_F(TweenShake, SnappingKeepsOffsetsWhole) {
     tr.setLocalPosition({0.5f, 0.25f, 0});
     tween::shakePosition(tr, 0.5f, 3, 10, 90, true);
     for (int i = 0; i < 32; ++i) {
-        tw.frame(kDt);
+        tw.frame(kShakeDt);
         Vec3 o = tr.localPosition() - Vec3{0.5f, 0.25f, 0};
         EXPECT_EQ(o.x, std::round(o.x));
         EXPECT_EQ(o.y, std::round(o.y));

@@ -12,10 +12,6 @@
 namespace rs::testing {
 namespace {
 
-eng::SceneObject& child(eng::World& w, eng::SceneObject& parent, const char* name) {
-    return w.create(name, &parent.transform());
-}
-
 // Heroes: Open (unlocked from the start, upgrade price 100 at level 1, then
 // x2), Later (unlock level 5), Video (unlock level 5, by video).
 struct HeroPanel : Progression {

@@ -11,10 +11,6 @@
 namespace rs::testing {
 namespace {
 
-eng::SceneObject& child(eng::World& w, eng::SceneObject& parent, const char* name) {
-    return w.create(name, &parent.transform());
-}
-
 struct BarButton : Progression {
     BottomButton* button = nullptr;
     eng::ui::Button* tap = nullptr;

@@ -16,6 +16,11 @@ namespace rs::testing {
 
 using eng::Json;
 
+// A named child object under `parent`.
+inline eng::SceneObject& child(eng::World& w, eng::SceneObject& parent, const char* name) {
+    return w.create(name, &parent.transform());
+}
+
 // One range of a table: [min, max] -> formula asset name.
 inline Json range(float min, float max, const std::string& formula) {
     return {{"min", min}, {"max", max}, {"value", formula}};
