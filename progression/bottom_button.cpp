@@ -2,15 +2,9 @@
 
 #include "engine/scene/clone_map.h"
 #include "engine/ui/canvas_group.h"
+#include "progression/shown.h"
 
 namespace rs {
-namespace {
-
-void setShown(const eng::Ref<eng::SceneObject>& o, bool on) {
-    if (eng::SceneObject* obj = o.get()) obj->setActive(on);
-}
-
-}  // namespace
 
 void BottomButton::onCreate() {
     if (auto* button = sceneObject().getComponent<eng::ui::Button>()) {

@@ -12,13 +12,10 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas_group.h"
 #include "progression/app_data.h"
+#include "progression/shown.h"
 
 namespace rs {
 namespace {
-
-void show(const eng::Ref<eng::SceneObject>& o, bool on) {
-    if (eng::SceneObject* obj = o.get()) obj->setActive(on);
-}
 
 void write(const eng::Ref<eng::ui::Text>& t, const std::string& text) {
     if (eng::ui::Text* label = t.get()) label->setText(text);
@@ -104,40 +101,40 @@ void BottomMenu::UpdateTexts() {
     write(nameText_ad, character->vikingName);
     write(subnameText1, character->vikingPower);
     write(subName_ad, character->vikingPower);
-    show(normalMenu, false);
-    show(lockedMenu, false);
-    show(adMenu, false);
+    setShown(normalMenu, false);
+    setShown(lockedMenu, false);
+    setShown(adMenu, false);
 
     if (level <= unlockLevel) {
-        show(lockedMenu, true);
-        show(normalMenu, true);
+        setShown(lockedMenu, true);
+        setShown(normalMenu, true);
         setBuyButton(false, false, kBuyDisabledAlpha);
-        show(hitboxesForDisabledButtons, false);
+        setShown(hitboxesForDisabledButtons, false);
         writeLevelLine();
         writeValueLine();
         raise(hideTutorialEvent);
         return;
     }
     if (character->isAd() && !(appData && appData->IsAdWatched(*character))) {
-        show(adMenu, true);
+        setShown(adMenu, true);
         raise(hideTutorialEvent);
         writeLevelLine();
         return;
     }
 
-    show(normalMenu, true);
+    setShown(normalMenu, true);
     writeLevelLine();
-    show(buyButtonUpgradeIndicator1, false);
-    show(hitboxesForDisabledButtons, false);
+    setShown(buyButtonUpgradeIndicator1, false);
+    setShown(hitboxesForDisabledButtons, false);
     setBuyButton(true, false, kBuyDisabledAlpha);
     if (!data1 || !data1->CanUpgradeNext()) {
         raise(hideTutorialEvent);
     } else if (coins() < data1->upgradePrice()) {
         raise(hideTutorialEvent);
-        show(hitboxesForDisabledButtons, true);
+        setShown(hitboxesForDisabledButtons, true);
     } else {
         setBuyButton(true, true, kBuyEnabledAlpha);
-        show(buyButtonUpgradeIndicator1, true);
+        setShown(buyButtonUpgradeIndicator1, true);
         raise(data1->currentLevel() <= kTutorialUpToLevel ? showTutorialEvent : hideTutorialEvent);
     }
     writeValueLine();

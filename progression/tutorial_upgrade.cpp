@@ -2,15 +2,9 @@
 
 #include "engine/scene/clone_map.h"
 #include "progression/app_data.h"
+#include "progression/shown.h"
 
 namespace rs {
-namespace {
-
-void show(const eng::Ref<eng::SceneObject>& o, bool on) {
-    if (eng::SceneObject* obj = o.get()) obj->setActive(on);
-}
-
-}  // namespace
 
 void TutorialUpgrade::RequestTutorial() {
     if (!appData || !appData->data || !appData->data->currentLevel || !appData->config) return;
@@ -24,13 +18,13 @@ void TutorialUpgrade::RequestTutorial() {
 
 void TutorialUpgrade::showVariant(int variant) {
     if (variant != kSmall && variant != kComplete) return;
-    show(tutorial, true);
-    show(tutorialMask, variant == kComplete);
+    setShown(tutorial, true);
+    setShown(tutorialMask, variant == kComplete);
 }
 
-void TutorialUpgrade::HideTutorial() { show(tutorial, false); }
-void TutorialUpgrade::DimTutorial() { show(tutorialDimContainer, false); }
-void TutorialUpgrade::UnDimTutorial() { show(tutorialDimContainer, true); }
+void TutorialUpgrade::HideTutorial() { setShown(tutorial, false); }
+void TutorialUpgrade::DimTutorial() { setShown(tutorialDimContainer, false); }
+void TutorialUpgrade::UnDimTutorial() { setShown(tutorialDimContainer, true); }
 
 void TutorialUpgrade::remapReferences(const eng::CloneMap& map) {
     map.remap(tutorial);

@@ -10,7 +10,7 @@
 namespace eng {
 namespace {
 
-ClipPtr makeClip(const char* name) {
+ClipPtr musicClip(const char* name) {
     return std::make_shared<const AudioClip>(name, 1000, std::vector<float>(4000, 0.25f));
 }
 
@@ -20,7 +20,7 @@ struct AudioMusic : ::testing::Test {
     std::unique_ptr<AudioSystem> audio;
     MusicPlayer* music = nullptr;
     AudioSource* source = nullptr;
-    ClipPtr menu = makeClip("menu"), game = makeClip("game");
+    ClipPtr menu = musicClip("menu"), game = musicClip("game");
     AudioMusic() {
         auto d = std::make_unique<NullAudioDevice>();
         device = d.get();

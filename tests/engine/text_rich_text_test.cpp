@@ -21,7 +21,7 @@ struct Case {
     std::vector<RichRun> runs;
 };
 
-const Case kCases[] = {
+const Case kMarkupCases[] = {
     {"", {}},
     {"plain text", {text("plain text")}},
     {"<sprite name=\"icon_coin\"> 120", {sprite("icon_coin"), text(" 120")}},
@@ -65,7 +65,7 @@ const char* kLiteral[] = {
 };
 
 TEST(text_RichText, ParsesTagsAndNesting) {
-    for (const Case& c : kCases) EXPECT_EQ(parseRichText(c.markup), c.runs) << c.markup;
+    for (const Case& c : kMarkupCases) EXPECT_EQ(parseRichText(c.markup), c.runs) << c.markup;
 }
 
 TEST(text_RichText, MalformedMarkupIsPlainText) {

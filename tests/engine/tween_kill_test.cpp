@@ -13,7 +13,7 @@
 namespace eng {
 namespace {
 
-constexpr float kDt = 0.25f;
+constexpr float kKillStep = 0.25f;
 
 class TweenKill : public ::testing::Test {
 protected:
@@ -30,7 +30,7 @@ protected:
             .onUpdate([this] { log.push_back("update"); })
             .onComplete([this] { log.push_back("complete"); });
     }
-    void play(float seconds) { tw.frames(static_cast<int>(seconds / kDt), kDt); }
+    void play(float seconds) { tw.frames(static_cast<int>(seconds / kKillStep), kKillStep); }
 };
 
 TEST_F(TweenKill, KillWithoutCompletingLeavesTheValueAndFiresNothing) {
