@@ -69,7 +69,7 @@ std::optional<int64_t> toSeconds(int64_t year, int month, int day, int h, int m,
     return daysFromCivil(year, month, day) * 86400 + h * 3600 + m * 60 + s;
 }
 
-std::string_view trim(std::string_view t) {
+std::string_view trimHeaderValue(std::string_view t) {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r' || t.back() == '\n'))
         t.remove_suffix(1);
@@ -130,7 +130,7 @@ int64_t daysFromCivil(int64_t y, int m, int d) {
 }
 
 std::optional<int64_t> parseHttpDate(std::string_view text) {
-    std::string_view t = trim(text);
+    std::string_view t = trimHeaderValue(text);
     Cursor c(t);
     // Long names first: "Sunday" must not be read as "Sun" + "day".
     if (c.name(kLongDays) >= 0) return c.literal(",") ? rfc850(c) : std::nullopt;

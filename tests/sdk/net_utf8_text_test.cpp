@@ -30,7 +30,7 @@ TEST(Utf8Text, AcceptsTextAndRefusesWhatIsNot) {
         {"\x80", false},             // a lone continuation byte
         {"\xF8\x88\x80\x80\x80", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(isUtf8(c.bytes), c.text) << testing::PrintToString(c.bytes);
+    for (const Case& c : cases) EXPECT_EQ(isUtf8(c.bytes), c.text) << ::testing::PrintToString(c.bytes);
 }
 
 }  // namespace
