@@ -52,6 +52,10 @@ function(runestorm_unity_target target)
     set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${key}_${batch}")
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # g++ spares the main file from this warning (its types have one definition)
+  # but in a batch every .cpp is an included file, so it would fire on a .cpp's
+  # own types with no linkage, such as a lambda kept in a coroutine frame.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # Every library and executable below `directory`, including those added later
