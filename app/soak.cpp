@@ -92,8 +92,15 @@ SoakResult runSoak(const SoakOptions& options, const GameHooks& hooks, std::ostr
     namespace fs = std::filesystem;
     using Clock = std::chrono::steady_clock;
     SoakResult result;
-    const fs::path dir = fs::temp_directory_path() / ("runestorm_soak_" + std::to_string(options.firstSeed));
-    fs::create_directories(dir);
+    // A folder of this soak's own: soaks of other builds' tests may run at the
+    // same time, and each removes its folder when it ends.
+    std::string pattern = (fs::temp_directory_path() / "runestorm_soak_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        ++result.failures;
+        result.errors.push_back("cannot make a folder for the touch scripts in " + fs::temp_directory_path().string());
+        return result;
+    }
+    const fs::path dir = pattern;
     const fs::path script = dir / "touches.txt";
     const Clock::time_point start = Clock::now();
 

@@ -2,6 +2,12 @@
 // scripts that replay the same for a seed, and its heap check bites.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "app/soak.h"
 #include "core/runestorm_hooks.h"
 
@@ -25,6 +31,32 @@ TEST(Soak, RandomTouchesAreTheSameForASeedAndDifferAcrossSeeds) {
     EXPECT_NE(a, randomTouchScript(6, 20));
     EXPECT_NE(a.find(" down "), std::string::npos);
     EXPECT_NE(a.find(" up"), std::string::npos);
+}
+
+TEST(Soak, KeepsItsTouchScriptsInAFolderOfItsOwnAndRemovesOnlyThat) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "soak_test_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path tmp = pattern;
+    const char* before = std::getenv("TMPDIR");
+    const std::string saved = before ? before : "";
+    setenv("TMPDIR", tmp.c_str(), 1);
+    // What another soak, started by another build's tests, holds mid-run.
+    fs::create_directories(tmp / "runestorm_soak_1");
+    std::ofstream(tmp / "runestorm_soak_1" / "touches.txt") << "the other soak's script";
+
+    SoakOptions o;
+    o.levels = 1;  // the first session plays random touches from a script file
+    o.levelSeconds = 2;
+    const SoakResult r = runSoak(o, rs::runestormHooks(), nullptr);
+    if (before) setenv("TMPDIR", saved.c_str(), 1); else unsetenv("TMPDIR");
+
+    EXPECT_EQ(r.failures, 0) << (r.errors.empty() ? "" : r.errors.front());
+    std::ifstream other(tmp / "runestorm_soak_1" / "touches.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(other), {}), "the other soak's script");
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 1)
+        << "the soak leaves its own folder behind";
+    fs::remove_all(tmp);
 }
 
 TEST(Soak, HeapGrowthBeyondTheAllowanceFails) {
