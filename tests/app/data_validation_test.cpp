@@ -36,15 +36,15 @@ void mirror(const fs::path& from, const fs::path& to, const fs::path& changed) {
     }
 }
 
-struct Outcome {
+struct StartOutcome {
     int code = -1;
     std::string err;
 };
 
-Outcome runOn(const fs::path& data) {
+StartOutcome runOn(const fs::path& data) {
     eng::LogCapture quiet;
     std::ostringstream out, err;
-    Outcome r;
+    StartOutcome r;
     r.code = runestorm::runMain({"--headless", "--seconds", "0.5", "--prefs", ":memory:", "--data", data.string(),
                                  "--report", "-"},
                                 runestormHooks(), out, err);
@@ -100,7 +100,7 @@ TEST(DataValidation, EachDamagedFileStopsTheStartWithOneLineNamingFileFieldAndEx
         f.mutate(doc);
         std::ofstream(data / f.file) << doc.dump(2);
 
-        const Outcome r = runOn(data);
+        const StartOutcome r = runOn(data);
         EXPECT_EQ(r.code, 1) << f.what << ": " << r.err;
         EXPECT_NE(r.err.find(f.says), std::string::npos) << f.what << ": " << r.err;
         EXPECT_TRUE(r.err.starts_with("runestorm: ")) << f.what << ": " << r.err;
@@ -111,7 +111,7 @@ TEST(DataValidation, EachDamagedFileStopsTheStartWithOneLineNamingFileFieldAndEx
 TEST(DataValidation, TheShippedDataStartsAndAnEmptyDataFolderDoesNot) {
     EXPECT_EQ(runOn(dataDir()).code, 0);
     TestDir dir;
-    const Outcome empty = runOn(dir.path());
+    const StartOutcome empty = runOn(dir.path());
     EXPECT_EQ(empty.code, 1);
     EXPECT_NE(empty.err.find("config.json: expected a readable JSON file"), std::string::npos) << empty.err;
 }

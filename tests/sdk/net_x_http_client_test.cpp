@@ -17,7 +17,7 @@ namespace {
 
 using testing::LocalHttpServer;
 
-void routes(httplib::Server& s, LocalHttpServer& self) {
+void clientRoutes(httplib::Server& s, LocalHttpServer& self) {
     s.Get("/hello", [](const httplib::Request& req, httplib::Response& res) {
         res.set_header("X-Echo", req.get_header_value("X-Token"));
         res.set_content("hello \xE5\xAD\x98", "text/plain; charset=utf-8");
@@ -45,7 +45,7 @@ void routes(httplib::Server& s, LocalHttpServer& self) {
 
 class XHttpClientTest : public ::testing::Test {
 protected:
-    LocalHttpServer server{routes};
+    LocalHttpServer server{clientRoutes};
     eng::testing::TestWorld tw;
     XHttpClient& client = XHttpClient::CreateInstance(tw.world(), smallLimits());
     static HttpLimits smallLimits() {
