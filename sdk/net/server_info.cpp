@@ -2,10 +2,10 @@
 
 #include <arpa/inet.h>
 
-#include <cmath>
 #include <limits>
 
 #include "engine/services/json.h"
+#include "sdk/net/json_fields.h"
 #include "sdk/net/http_date.h"
 
 namespace rs {
@@ -28,105 +28,20 @@ std::string excerpt(std::string_view t) {
     return out;
 }
 
-// Member readers: true when the member is missing (default kept) or of the
-// right type; false (with the reason) otherwise.
-bool readString(const eng::Json& j, const char* key, std::string& out, std::string& error) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_string()) {
-        error = std::string("\"") + key + "\" is not a text";
-        return false;
-    }
-    out = it->get<std::string>();
-    return true;
-}
-
-bool readInt(const eng::Json& j, const char* key, int& out, std::string& error) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-    if (it->is_number_unsigned() && it->get<uint64_t>() <= uint64_t(hi)) {
-        out = int(it->get<uint64_t>());
-        return true;
-    }
-    if (it->is_number_integer() && !it->is_number_unsigned() && it->get<int64_t>() >= lo && it->get<int64_t>() <= hi) {
-        out = int(it->get<int64_t>());
-        return true;
-    }
-    error = std::string("\"") + key + "\" is not a whole number";
-    return false;
-}
-
-bool readBool(const eng::Json& j, const char* key, bool& out, std::string& error) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_boolean()) {
-        error = std::string("\"") + key + "\" is not true or false";
-        return false;
-    }
-    out = it->get<bool>();
-    return true;
-}
-
-// An integer, or a decimal truncated toward zero, that fits 64 bits.
-bool readTime(const eng::Json& j, const char* key, int64_t& out, std::string& error) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (it->is_number_unsigned()) {
-        if (it->get<uint64_t>() <= uint64_t(std::numeric_limits<int64_t>::max())) {
-            out = int64_t(it->get<uint64_t>());
-            return true;
-        }
-    } else if (it->is_number_integer()) {
-        out = it->get<int64_t>();
-        return true;
-    } else if (it->is_number_float()) {
-        double d = std::trunc(it->get<double>());
-        // 2^63 is exactly representable; anything at or beyond it is not an int64.
-        if (std::isfinite(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0) {
-            out = int64_t(d);
-            return true;
-        }
-    }
-    error = std::string("\"") + key + "\" is not a time";
-    return false;
-}
-
-bool readClientIp(const std::string& ip, std::string& error) {
-    if (ip.empty() || isIpAddress(ip)) return true;
-    error = "\"clientIp\" is not an IP address: " + excerpt(ip);
-    return false;
-}
-
-bool readInfo(const eng::Json& j, std::optional<ServerInfo>& out, std::string& error) {
-    auto it = j.find("data");
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_object()) {
-        error = "\"data\" is not an object";
-        return false;
-    }
+// The "data" member: the server info itself; a misfit is refused through `f`.
+void readInfo(std::optional<ServerInfo>& out, JsonFields& f) {
+    const eng::Json* data = nullptr;
+    f.object("data", data);
+    if (!data) return;
     ServerInfo info;
-    if (!readString(*it, "clientIp", info.clientIp, error) || !readClientIp(info.clientIp, error) ||
-        !readTime(*it, "serverTimeMillis", info.serverTimeMillis, error) ||
-        !readTime(*it, "serverTimeSeconds", info.serverTimeSeconds, error))
-        return false;
+    JsonFields d(*data, "data");
+    d.text("clientIp", info.clientIp)
+        .wholeOrDecimal("serverTimeMillis", info.serverTimeMillis)
+        .wholeOrDecimal("serverTimeSeconds", info.serverTimeSeconds);
+    if (d.ok() && !info.clientIp.empty() && !isIpAddress(info.clientIp))
+        d.refuse("\"clientIp\" is not an IP address: " + excerpt(info.clientIp));
+    if (!d.ok()) return f.refuse(d.error());
     out = std::move(info);
-    return true;
-}
-
-bool readObject(std::string_view body, const char* what, eng::Json& out, std::string& error) {
-    std::string why;
-    std::optional<eng::Json> j = eng::parseJson(body, &why);
-    if (!j) {
-        error = std::string(what) + " is not JSON: " + why;
-        return false;
-    }
-    if (!j->is_object()) {
-        error = std::string(what) + " is not a JSON object";
-        return false;
-    }
-    out = std::move(*j);
-    return true;
 }
 
 // Digits only; false on overflow.
@@ -153,30 +68,22 @@ bool isIpAddress(std::string_view text) {
 
 bool readAppServerInfoResult(std::string_view body, AppServerInfoResult& out, std::string& error) {
     eng::Json j;
+    if (!readJsonObject(body, "AppServerInfoResult", j, error)) return false;
     AppServerInfoResult r;
-    std::string why;
-    if (!readObject(body, "AppServerInfoResult", j, error)) return false;
-    if (!readInt(j, "code", r.code, why) || !readString(j, "msg", r.msg, why) ||
-        !readString(j, "detail", r.detail, why) || !readInfo(j, r.data, why)) {
-        error = "AppServerInfoResult: " + why;
-        return false;
-    }
-    out = std::move(r);
-    return true;
+    JsonFields f(j, "AppServerInfoResult");
+    f.integer("code", r.code).text("msg", r.msg).text("detail", r.detail);
+    readInfo(r.data, f);
+    return finishRead(f, std::move(r), out, error);
 }
 
 bool readMiniServerInfoResult(std::string_view body, MiniServerInfoResult& out, std::string& error) {
     eng::Json j;
+    if (!readJsonObject(body, "MiniServerInfoResult", j, error)) return false;
     MiniServerInfoResult r;
-    std::string why;
-    if (!readObject(body, "MiniServerInfoResult", j, error)) return false;
-    if (!readBool(j, "succeed", r.succeed, why) || !readInt(j, "code", r.code, why) ||
-        !readString(j, "codeMsg", r.codeMsg, why) || !readInfo(j, r.data, why)) {
-        error = "MiniServerInfoResult: " + why;
-        return false;
-    }
-    out = std::move(r);
-    return true;
+    JsonFields f(j, "MiniServerInfoResult");
+    f.boolean("succeed", r.succeed).integer("code", r.code).text("codeMsg", r.codeMsg);
+    readInfo(r.data, f);
+    return finishRead(f, std::move(r), out, error);
 }
 
 ServerInfoRead readOldServerInfo(std::string_view body) {
