@@ -11,6 +11,8 @@
 #include "engine/services/format.h"
 #include "engine/services/log.h"
 #include "engine/services/prefs.h"
+#include "stageworld/autoplay/stage_auto_start.h"
+#include "stageworld/autoplay/stage_autoplay.h"
 #include "stageworld/common/entities_parents.h"
 #include "stageworld/common/layers.h"
 #include "stageworld/content/stage_loader.h"
@@ -20,6 +22,7 @@
 #include "stageworld/player/player.h"
 #include "stageworld/shell/application_manager.h"
 #include "stageworld/shell/main_scene_manager.h"
+#include "stageworld/spawn/enemy_manager.h"
 #include "stageworld/stage_report.h"
 
 namespace sw {
@@ -63,13 +66,32 @@ void setup(Session& s, runestorm::AppContext& ctx) {
         ABoss::onPhaseBegin().remove(onPhase);
         ABoss::onBossDied().remove(onDied);
     });
+    auto onWave = EnemyManager::OnProgress().add([log, w](float left, float total) {
+        log->add(*w, "stageWaves", {{"left", int(left)}, {"total", int(total)}});
+    });
+    auto onRun = Player::onStartGame().add([log, w](Player&) { log->add(*w, "stageRunStarted"); });
+    auto onDeath = Player::onDied().add([log, w](Player& p) { log->add(*w, "stagePlayerDied", {{"score", p.score()}}); });
+    s.unsubscribe.push_back([=] {
+        EnemyManager::OnProgress().remove(onWave);
+        Player::onStartGame().remove(onRun);
+        Player::onDied().remove(onDeath);
+    });
     world.scenes().load(kInitSceneName);
+    // The bot and the automatic start outlive scene loads, beside the shell.
+    if (ctx.options.autostart || ctx.options.autoplay) {
+        eng::SceneObject& o = world.create("StageAutomation");
+        world.dontDestroyOnLoad(o);
+        o.addComponent<StageAutoStart>();
+        if (ctx.options.autoplay) o.addComponent<StageAutoplay>().seed(ctx.options.seed);
+    }
 }
 
 void report(Session& s, runestorm::AppContext& ctx, eng::Json& out) {
     if (!s.content) return;
     if (const MainSceneManager* m = MainSceneManager::current.get()) s.counters.runs = m->runsStarted();
     out["stage"] = stageReport(ctx.world, *s.content, s.counters);
+    if (const StageAutoplay* bot = ctx.options.autoplay ? ctx.world.findFirst<StageAutoplay>(true) : nullptr)
+        out["stage"]["autoplay"] = bot->report();
 }
 
 // Script lines for driving the stage world by hand or from tests.
@@ -90,6 +112,15 @@ void scriptEvent(Session& s, runestorm::AppContext& ctx, const std::string& name
         }
         eng::SceneObject& b = world.instantiate(*t, {0, 7, 0}, eng::Quat{}, EntitiesParents::enemies());
         if (ABoss* boss = b.getComponent<ABoss>()) boss->SetTarget(scene ? scene->player() : nullptr);
+    } else if (name == "setStageLevel") {
+        auto level = eng::parseIntStrict(payload);
+        ApplicationManager* app = ApplicationManager::instance();
+        if (!level || *level < 0 || *level > 100000 || !app) {
+            eng::Log::error("stage world: script event 'setStageLevel': not a stage level '" + payload + "'");
+            return;
+        }
+        app->datas().setLevel(int(*level));
+        app->content().stageTable.setLevel(int(*level));
     } else if (name == "damageBoss") {
         auto amount = eng::parseFloatInvariant(payload);
         ABoss* boss = world.findFirst<ABoss>();

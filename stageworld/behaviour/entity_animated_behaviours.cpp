@@ -110,6 +110,13 @@ void EntityAnimationInstanceBase::Begin() {
     EntityAnimatedActionBehaviour::Begin();
 }
 
+void EntityAnimationInstanceBase::End() {
+    EntityAnimatedActionBehaviour::End();
+    if (!destroyOnEnd) return;
+    if (eng::SceneObject* o = m_objectInstance.get()) o->world().destroy(*o);
+    m_objectInstance = nullptr;
+}
+
 eng::SceneObject* EntityAnimationInstanceBase::createObject() {
     eng::World* w = world();
     if (!w) return nullptr;

@@ -73,9 +73,13 @@ class EntityAnimationInstanceBase : public EntityAnimatedActionBehaviour {
 public:
     ObjectPlacement placement;
     std::string objectPrefab;
+    // The created object goes when the behaviour ends (a shooter made for one
+    // pattern); by default it stays, as a boss object does.
+    bool destroyOnEnd = false;
 
     void Setup(EntityBehaviourGraph& graph, int index) override;
     void Begin() override;
+    void End() override;
     // The created object, made now if there is none.
     eng::SceneObject* objectInstance();
     bool hasInstance() const { return bool(m_objectInstance); }

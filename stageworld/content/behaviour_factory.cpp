@@ -30,6 +30,7 @@ std::unique_ptr<EntityBehaviour> instance(const Json& j) {
     readAction(j, *b);
     readPlacement(j, b->placement);
     b->objectPrefab = jsonGet(j, "template", "");
+    b->destroyOnEnd = jsonGet(j, "untilEnd", false);
     return b;
 }
 

@@ -8,7 +8,10 @@ class SceneObject;
 
 namespace sw {
 
-// The player: body, trigger tagged "Player", the Player component.
+// The player: trigger tagged "Player", the skin's place, the shield and the
+// magnet, the Player component.
 void buildPlayer(eng::SceneObject& root, const eng::Json& params, const eng::AnimatorLibrary& animators);
+// A character's body: {"sprite", "frames", "fps", "animator", "scale"}.
+void buildSkin(eng::SceneObject& root, const eng::Json& params, const eng::AnimatorLibrary& animators);
 
 }  // namespace sw

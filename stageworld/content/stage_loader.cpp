@@ -28,6 +28,7 @@ std::unique_ptr<StageContent> loadStageContent(const std::string& stageDir, std:
     c->dataDir = stageDir;
     c->config.read(readOrEmpty(fs::path(stageDir) / "config.json"));
     c->assets.read(readOrEmpty(fs::path(stageDir) / "assets.json"));
+    c->stageTable.read(readOrEmpty(fs::path(stageDir) / "stages.json"));
     const fs::path animators = fs::path(stageDir) / "animators";
     std::error_code ec;
     if (fs::is_directory(animators, ec)) c->animators.loadDirectory(animators.string());

@@ -1,6 +1,10 @@
 #include "stageworld/content/stage_scenes.h"
 
+#include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -10,6 +14,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "stageworld/common/entities_parents.h"
+#include "stageworld/common/layers.h"
+#include "stageworld/map/map_manager.h"
+#include "stageworld/map/player_camera.h"
+#include "stageworld/player/input_manager.h"
+#include "stageworld/shots/shot_pools.h"
+#include "stageworld/spawn/enemy_manager.h"
 #include "stageworld/shell/application_manager.h"
 #include "stageworld/shell/loading_screen.h"
 #include "stageworld/shell/main_scene_manager.h"
@@ -86,13 +96,106 @@ void buildEntitiesParents(eng::World& w) {
     root.setActive(true);
 }
 
-void buildMainScene(eng::World& w, StageContent&) {
-    SceneObject& cam = w.create("Main Camera");
+// Shot destroyers around the field, beyond what the camera can show.
+void buildBorders(eng::World& w) {
+    SceneObject& root = w.create("Borders");
+    struct Edge { const char* name; Vec2 at, size; };
+    for (Edge e : {Edge{"Top", {0, 6.8f}, {14, 1}}, Edge{"Bottom", {0, -6.8f}, {14, 1}}, Edge{"Left", {-6.2f, 0}, {1, 14}},
+                   Edge{"Right", {6.2f, 0}, {1, 14}}}) {
+        SceneObject& o = w.create(e.name, &root.transform());
+        o.setTag(eng::Tag(tags::kBulletDestroyer));
+        o.setLayer(layers::kBorder);
+        o.transform().setLocalPosition({e.at.x, e.at.y, 0});
+        o.addComponent<eng::BoxCollider2D>().size = e.size;
+    }
+}
+
+SceneObject& buildCamera(eng::World& w) {
+    SceneObject& rig = w.create("CameraRig");
+    rig.setActive(false);
+    PlayerCamera& follow = rig.addComponent<PlayerCamera>();
+    SceneObject& cam = w.create("Main Camera", &rig.transform());
     cam.setTag("MainCamera");
+    cam.transform().setLocalPosition({0, 0, -10});
     eng::Camera& camera = cam.addComponent<eng::Camera>();
     camera.setOrthographicSize(5);
     camera.setBackgroundColor({0.05f, 0.08f, 0.12f, 1});
+    cam.addComponent<CameraShake>();
+    follow.m_camera = &camera;
+    rig.setActive(true);
+    return rig;
+}
+
+void buildMap(eng::World& w) {
+    SceneObject& root = w.create("MapManager");
+    root.setActive(false);
+    MapManager& map = root.addComponent<MapManager>();
+    map.m_backgroundParent = &w.create("Backgrounds", &root.transform());
+    SceneObject& glow = w.create("Glow", &root.transform());
+    eng::SpriteRenderer& g = glow.addComponent<eng::SpriteRenderer>();
+    g.setSprite(eng::SpriteLibrary::shared().find("sw_glow"));
+    g.setSortingLayer("Effects");
+    g.setAdditive(true);
+    glow.transform().setLocalScale({4, 4, 1});
+    glow.setActive(false);
+    map.m_glow = &g;
+    SceneObject& rays = w.create("GodRay", &root.transform());
+    eng::SpriteRenderer& r = rays.addComponent<eng::SpriteRenderer>();
+    r.setSprite(eng::SpriteLibrary::shared().find("sw_god_ray"));
+    r.setSortingLayer("Effects");
+    r.setAdditive(true);
+    rays.transform().setLocalPosition({-1.5f, 2, 0});
+    rays.transform().setLocalScale({4, 4, 1});
+    rays.setActive(false);
+    map.m_godRay = &rays;
+    for (bool rain : {true, false}) {
+        SceneObject& o = w.create(rain ? "Rain" : "Snow", &root.transform());
+        o.transform().setLocalPosition({0, 6, 0});
+        o.transform().setLocalZAngle(180);
+        eng::ParticleSystem& ps = o.addComponent<eng::ParticleSystem>();
+        ps.main.playOnAwake = false;
+        ps.main.startLifetime = 3;
+        ps.main.startSpeed = rain ? eng::MinMax{7, 9} : eng::MinMax{0.8f, 1.6f};
+        ps.main.startSize = rain ? eng::MinMax{0.03f, 0.05f} : eng::MinMax{0.05f, 0.12f};
+        ps.main.startColor = rain ? eng::Color{0.7f, 0.8f, 1, 0.5f} : eng::Color{1, 1, 1, 0.8f};
+        ps.main.maxParticles = 300;
+        ps.emission.rateOverTime = rain ? 80 : 30;
+        ps.shape.kind = eng::EmitShape::Circle;
+        ps.shape.radius = 6;
+        ps.shape.arc = rain ? 10 : 40;
+        ps.look.sortingLayer = 3;
+        (rain ? map.m_rain : map.m_snow) = &ps;
+    }
+    root.setActive(true);
+}
+
+void buildTouchInput(eng::World& w) {
+    SceneObject& canvasObject = w.create("TouchCanvas");
+    eng::ui::Canvas& canvas = canvasObject.addComponent<eng::ui::Canvas>();
+    canvas.sortOrder = -100;  // under every panel
+    stretched(canvasObject);
+    SceneObject& area = w.create("SlideArea", &canvasObject.transform());
+    stretched(area);
+    area.addComponent<eng::ui::Image>().setColor(eng::Color::clear());
+    SlideArea& slide = area.addComponent<SlideArea>();
+    SceneObject& input = w.create("InputManager");
+    input.setActive(false);
+    input.addComponent<InputManager>().m_slideArea = &slide;
+    input.setActive(true);
+}
+
+void buildMainScene(eng::World& w, StageContent&) {
+    SceneObject& rig = buildCamera(w);
+    buildMap(w);
     buildEntitiesParents(w);
+    if (SceneObject* parents = w.findByName("EntitiesParents"))
+        w.create("ShotPools", &parents->transform()).addComponent<ShotPools>();
+    buildBorders(w);
+    buildTouchInput(w);
+    SceneObject& spawner = w.create("EnemyManager");
+    spawner.setActive(false);
+    spawner.addComponent<EnemyManager>().m_cameraRig = &rig;
+    spawner.setActive(true);
     w.create("MainSceneManager").addComponent<MainSceneManager>();
 }
 

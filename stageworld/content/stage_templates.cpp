@@ -7,7 +7,10 @@
 #include "engine/scene/world.h"
 #include "engine/services/log.h"
 #include "stageworld/content/boss_templates.h"
+#include "stageworld/content/enemy_templates.h"
 #include "stageworld/content/player_templates.h"
+#include "stageworld/content/shot_templates.h"
+#include "stageworld/content/weapon_templates.h"
 #include "stageworld/shell/stage_content.h"
 
 namespace sw {
@@ -20,6 +23,18 @@ void registerStageTemplates(eng::World& world, const StageContent& content) {
     t.registerBuilder("sw_boss", [animators](eng::SceneObject& root, const eng::Json& p) { buildBoss(root, p, *animators); });
     t.registerBuilder("sw_player",
                       [animators](eng::SceneObject& root, const eng::Json& p) { buildPlayer(root, p, *animators); });
+    t.registerBuilder("sw_skin", [animators](eng::SceneObject& root, const eng::Json& p) { buildSkin(root, p, *animators); });
+    t.registerBuilder("sw_enemy", [animators](eng::SceneObject& root, const eng::Json& p) { buildEnemy(root, p, *animators); });
+    t.registerBuilder("sw_player_shot", buildPlayerShot);
+    t.registerBuilder("sw_enemy_shot", buildEnemyShot);
+    t.registerBuilder("sw_shadow", buildShadow);
+    t.registerBuilder("sw_spread_shot", buildSpreadShot);
+    t.registerBuilder("sw_focus_fuse", buildFocusFuse);
+    t.registerBuilder("sw_cannon", buildCannon);
+    t.registerBuilder("sw_enemy_weapon", buildEnemyWeapon);
+    t.registerBuilder("sw_pickup", buildPickup);
+    t.registerBuilder("sw_burst", buildBurst);
+    t.registerBuilder("sw_tile", buildTile);
 
     const fs::path dir = fs::path(content.dataDir) / "templates";
     std::error_code ec;

@@ -7,6 +7,8 @@
 #include "engine/services/log.h"
 #include "stageworld/common/entities_parents.h"
 #include "stageworld/player/player.h"
+#include "stageworld/shots/shot_pools.h"
+#include "stageworld/spawn/enemy_manager.h"
 #include "stageworld/shell/application_manager.h"
 
 namespace sw {
@@ -27,10 +29,27 @@ void MainSceneManager::onCreate() {
     ASceneManager::onCreate();
     if (!registered()) return;
     current = this;
+    ApplicationManager* app = ApplicationManager::instance();
+    app->content().stageTable.setLevel(app->datas().level());
+    m_playerDiedId = Player::onDied().add([self = eng::Ref<MainSceneManager>(this)](Player& p) {
+        if (self && &p.world() == &self->world()) self->onPlayerDied();
+    });
 }
 
 void MainSceneManager::onDestroy() {
     if (current.get() == this) current = nullptr;
+    if (m_playerDiedId) Player::onDied().remove(m_playerDiedId);
+}
+
+void MainSceneManager::onPlayerDied() {
+    // The play panel offers a revive and shows the run's end; a scene without
+    // one ends the run after a moment.
+    if (!m_UIManager && m_gamePlaying) startRoutine(endRunWithoutPanel());
+}
+
+eng::Task MainSceneManager::endRunWithoutPanel() {
+    co_await eng::realSeconds(kEndWithoutPanelDelay);
+    if (m_gamePlaying) OnQuitGame(0);
 }
 
 void MainSceneManager::onStart() {
@@ -55,11 +74,16 @@ void MainSceneManager::spawnPlayer() {
 void MainSceneManager::Play() {
     if (m_gamePlaying) return;
     Player* p = player();
-    if (p) p->isPlaying = true;
+    if (EnemyManager* spawner = EnemyManager::current.get()) spawner->StartSpawning(p, 0);
+    if (p) {
+        p->isPlaying = true;
+        Player::onStartGame()(*p);
+    }
     world().setTimeScale(1);
     m_gamePlaying = true;
     m_paused = false;
     ++m_runsStarted;
+    if (ApplicationManager* app = ApplicationManager::instance()) ++app->content().stats.runsStarted;
     eng::Log::info("Analytics - progression start: game");
 }
 
@@ -93,13 +117,18 @@ eng::Task MainSceneManager::quitGame(float timeBeforeQuit) {
         app->SaveGameDatas();
     }
     world().setTimeScale(1);
-    if (wasPlaying) ++m_runsEnded;
+    if (wasPlaying) {
+        ++m_runsEnded;
+        if (ApplicationManager* app = ApplicationManager::instance()) ++app->content().stats.runsEnded;
+    }
     eng::Log::info("Analytics - progression complete: game, score " + std::to_string(score));
 }
 
 void MainSceneManager::ClearGame() {
     if (!m_gamePlaying) return;
     world().setTimeScale(1);
+    if (EnemyManager* spawner = EnemyManager::current.get()) spawner->StopSpawning();
+    if (ShotPools* shots = ShotPools::instance()) shots->dismissAll();
     if (Player* p = player()) world().destroy(p->sceneObject());
     m_player = nullptr;
     if (EntitiesParents* parents = EntitiesParents::instance())
@@ -114,7 +143,9 @@ void MainSceneManager::DoubleCoins() {
     if (Player* p = player()) p->DoubleCoins();
 }
 
-void MainSceneManager::Revive() {}
+void MainSceneManager::Revive() {
+    if (Player* p = player()) p->Resurect();
+}
 
 void MainSceneManager::ShowBossAlert(bool) {}
 

@@ -18,6 +18,8 @@ public:
     static inline eng::Ref<MainSceneManager> current;
     static eng::Signal<float, float>& OnProgress();
     static eng::Signal<Player&>& onPlayerSpawn();
+    // Real seconds before a run whose player died ends, in a scene without a play panel.
+    static constexpr float kEndWithoutPanelDelay = 2;
 
     bool gamePlaying() const { return m_gamePlaying; }
     Player* player() const;
@@ -43,7 +45,10 @@ public:
 
 private:
     eng::Task quitGame(float timeBeforeQuit);
+    eng::Task endRunWithoutPanel();
     void spawnPlayer();
+    void onPlayerDied();
+    uint32_t m_playerDiedId = 0;
 
     eng::Ref<eng::Component> m_player;
     bool m_gamePlaying = false;

@@ -1,0 +1,21 @@
+#include "stageworld/autoplay/stage_auto_start.h"
+
+#include "engine/scene/world.h"
+#include "stageworld/shell/main_scene_manager.h"
+
+namespace sw {
+
+void StageAutoStart::onUpdate() {
+    MainSceneManager* scene = MainSceneManager::current.get();
+    if (!scene || scene->gamePlaying() || !scene->player()) {
+        m_idle = 0;
+        return;
+    }
+    m_idle += world().time().unscaledDeltaTime;
+    if (m_idle < delay) return;
+    m_idle = 0;
+    scene->Play();
+    ++m_started;
+}
+
+}  // namespace sw

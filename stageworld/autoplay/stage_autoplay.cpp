@@ -1,0 +1,162 @@
+#include "stageworld/autoplay/stage_autoplay.h"
+
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/physics/body2d.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "stageworld/enemies/a_enemy.h"
+#include "stageworld/pickups/collectible.h"
+#include "stageworld/player/player.h"
+#include "stageworld/shell/application_manager.h"
+#include "stageworld/shell/main_scene_manager.h"
+#include "stageworld/shots/enemy_bullet.h"
+
+namespace sw {
+
+eng::Json StageAutoplay::report() const {
+    return {{"presses", m_presses}, {"regrips", m_regrips}, {"dodges", m_dodges}, {"pickupChases", m_pickupChases},
+            {"fingerDown", m_down}};
+}
+
+void StageAutoplay::onDisable() { release(); }
+
+void StageAutoplay::press(eng::Vec2 screen) {
+    world().input().pointerDown(kPointer, screen);
+    m_finger = screen;
+    m_down = true;
+    ++m_presses;
+}
+
+void StageAutoplay::release() {
+    if (!m_down) return;
+    world().input().pointerUp(kPointer);
+    m_down = false;
+}
+
+void StageAutoplay::sense() {
+    m_shots.clear();
+    m_enemies.clear();
+    m_pickups.clear();
+    m_hazards.clear();
+    world().findAll(m_shots);
+    world().findAll(m_enemies);
+    world().findAll(m_pickups);
+    for (EnemyBullet* s : m_shots) {
+        if (s->destroyed()) continue;
+        const eng::Vec3 p = s->transform().position();
+        // Shots with motions of their own are given room for it.
+        const bool wild = s->velocity() == eng::Vec2{} || s->m_persist;
+        m_hazards.push_back({{p.x, p.y}, s->velocity(), wild ? 0.55f : 0.22f});
+    }
+    for (AEnemy* e : m_enemies) {
+        if (e->isDead()) continue;
+        const eng::Vec3 p = e->transform().position();
+        const eng::Body2D* b = e->rigidbody();
+        m_hazards.push_back({{p.x, p.y}, b ? b->velocity : eng::Vec2{}, 0.7f});
+    }
+}
+
+float StageAutoplay::danger(eng::Vec2 from, eng::Vec2 to) const {
+    float worst = 0;
+    constexpr int kSteps = 8;
+    const eng::Vec2 way = to - from;
+    const float reach = maxSpeed * lookAhead;
+    for (int i = 1; i <= kSteps; ++i) {
+        const float t = lookAhead * float(i) / kSteps;
+        // Where the player is at t, heading for `to` at full speed.
+        const float travelled = std::min(1.0f, (maxSpeed * t) / std::max(way.magnitude(), 1e-3f));
+        const eng::Vec2 at = from + way * std::min(travelled, reach);
+        for (const Hazard& h : m_hazards) {
+            const eng::Vec2 hp = h.p + h.v * t;
+            const float d = (hp - at).magnitude() - h.r - playerRadius;
+            if (d < 0) worst = std::max(worst, 10.0f * (1.0f + lookAhead - t));
+            else if (d < 0.4f) worst = std::max(worst, (0.4f - d) * (1.0f + lookAhead - t));
+        }
+    }
+    return worst;
+}
+
+eng::Vec2 StageAutoplay::choose(const Player& player) {
+    sense();
+    const eng::Vec3 p3 = player.transform().position();
+    const eng::Vec2 here{p3.x, p3.y};
+    // Aim under the lowest enemy still above the player, or the boss.
+    float aimX = here.x;
+    float lowest = 1e9f;
+    for (AEnemy* e : m_enemies) {
+        if (e->isDead()) continue;
+        const eng::Vec3 p = e->transform().position();
+        if (p.y > here.y + 1 && p.y < lowest && std::fabs(p.x) < 3.4f) {
+            lowest = p.y;
+            aimX = p.x;
+        }
+    }
+    const bool calm = danger(here, here) == 0;
+    const Collectible* chase = nullptr;
+    if (calm)
+        for (Collectible* c : m_pickups) {
+            const eng::Vec3 p = c->transform().position();
+            if (p.y < here.y + 2.5f && p.y > player.m_minPosition.y && std::fabs(p.x - here.x) < 2.5f) {
+                chase = c;
+                break;
+            }
+        }
+    eng::Vec2 best = here;
+    float bestScore = 1e9f;
+    for (int ix = 0; ix <= 16; ++ix)
+        for (float y : {-4.1f, -3.4f, -2.7f, -1.9f}) {
+            eng::Vec2 c{player.m_minPosition.x + (player.m_maxPosition.x - player.m_minPosition.x) * float(ix) / 16, y};
+            float score = danger(here, c) * 5;
+            score += std::fabs(c.x - aimX) * 0.6f + std::fabs(c.y + 3.4f) * 0.4f;
+            score += (c - here).magnitude() * 0.15f;
+            if (chase) {
+                const eng::Vec3 cp = chase->transform().position();
+                score += (c - eng::Vec2{cp.x, cp.y}).magnitude() * 0.5f;
+            }
+            if (score < bestScore) {
+                bestScore = score;
+                best = c;
+            }
+        }
+    if (!calm) ++m_dodges;
+    if (chase) ++m_pickupChases;
+    return best;
+}
+
+void StageAutoplay::onUpdate() {
+    MainSceneManager* scene = MainSceneManager::current.get();
+    Player* player = scene ? scene->player() : nullptr;
+    const eng::Vec2 screen = world().input().screenSize();
+    if (!player || !scene->gamePlaying() || player->isDead()) {
+        release();
+        return;
+    }
+    if (!m_down) press({screen.x * 0.5f, screen.y * 0.7f});
+    const eng::Vec2 target = choose(*player);
+    const eng::Vec3 p = player->transform().position();
+    eng::Vec2 move = target - eng::Vec2{p.x, p.y};
+    const float step = maxSpeed * world().time().unscaledDeltaTime;
+    if (move.magnitude() > step) move = move.normalized() * step;
+    // World units to screen pixels: with the stored sensitivity at its
+    // default the finger moves the player one to one on screen.
+    const eng::Camera* cam = eng::Camera::main(world());
+    const float viewWidth = cam ? cam->viewBounds().width : 5.625f;
+    float pxPerUnit = screen.x / viewWidth;
+    if (const ApplicationManager* app = ApplicationManager::instance())
+        pxPerUnit *= 2.2f / std::max(app->datas().sensitivity(), 0.1f);
+    eng::Vec2 next = m_finger + eng::Vec2{move.x, -move.y} * pxPerUnit;
+    // Near an edge: lift and grip again nearer the middle.
+    if (next.x < 8 || next.x > screen.x - 8 || next.y < 8 || next.y > screen.y - 8) {
+        release();
+        press({screen.x * 0.5f, screen.y * 0.7f});
+        ++m_regrips;
+        return;
+    }
+    if (next != m_finger) world().input().pointerMove(kPointer, next);
+    m_finger = next;
+}
+
+}  // namespace sw
