@@ -15,12 +15,7 @@ using eng::Json;
 using eng::jsonGet;
 
 void buildBoss(eng::SceneObject& root, const Json& p, const eng::AnimatorLibrary& animators) {
-    root.setTag(eng::Tag(tags::kEnemy));
-    root.setLayer(layers::kEnemy);
-    root.addComponent<eng::Body2D>();
-    template_parts::addCollider(root, p);
-    template_parts::Body body = template_parts::addBody(root, p, animators, "Default");
-    body.object->setLayer(layers::kEnemy);
+    template_parts::Body body = template_parts::addEnemyBase(root, p, animators);
     template_parts::addSockets(root, p);
     ABoss& boss = jsonGet(p, "kind", "basic") == "basic" ? root.addComponent<BasicBoss>() : root.addComponent<ABoss>();
     boss.m_startAngle = 270;  // bosses come down from the top

@@ -24,12 +24,7 @@ using eng::jsonGet;
 using json_read::number;
 
 void buildEnemy(eng::SceneObject& root, const Json& p, const eng::AnimatorLibrary& animators) {
-    root.setTag(eng::Tag(tags::kEnemy));
-    root.setLayer(layers::kEnemy);
-    root.addComponent<eng::Body2D>();
-    template_parts::addCollider(root, p);
-    template_parts::Body body = template_parts::addBody(root, p, animators, "Default");
-    body.object->setLayer(layers::kEnemy);
+    template_parts::Body body = template_parts::addEnemyBase(root, p, animators);
     const std::string kind = jsonGet(p, "kind", "basic");
     AEnemy* e = nullptr;
     if (kind == "melee") {
@@ -102,22 +97,7 @@ void buildPickup(eng::SceneObject& root, const Json& p) {
 }
 
 void buildBurst(eng::SceneObject& root, const Json& p) {
-    eng::ParticleSystem& ps = root.addComponent<eng::ParticleSystem>();
-    ps.main.looping = false;
-    ps.main.duration = 0.4f;
-    ps.main.startLifetime = number(p, "lifetime", 0.6f);
-    ps.main.startSpeed = {number(p, "speedMin", 1), number(p, "speed", 4)};
-    ps.main.startSize = {number(p, "sizeMin", 0.08f), number(p, "size", 0.22f)};
-    ps.main.startColor = json_read::color(p, "color", eng::Color::white());
-    ps.main.maxParticles = 64;
-    ps.emission.rateOverTime = 0;
-    ps.setBurst(0, 0, jsonGet(p, "count", 24));
-    ps.shape.kind = eng::EmitShape::Circle;
-    ps.shape.radius = number(p, "radius", 0.2f);
-    ps.overLife.sizeEnd = 0.1f;
-    ps.overLife.colorEnd = json_read::color(p, "colorEnd", eng::Color{1, 1, 1, 0});
-    ps.look.additive = jsonGet(p, "additive", true);
-    ps.look.sprite = eng::SpriteLibrary::shared().find(jsonGet(p, "sprite", ""));
+    template_parts::configureBurst(root.addComponent<eng::ParticleSystem>(), p, {});
 }
 
 void buildTile(eng::SceneObject& root, const Json& p) {

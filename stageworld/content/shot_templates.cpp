@@ -10,6 +10,7 @@
 #include "stageworld/common/curve.h"
 #include "stageworld/common/layers.h"
 #include "stageworld/content/json_read.h"
+#include "stageworld/content/template_parts.h"
 #include "stageworld/shots/bullet_companions.h"
 #include "stageworld/shots/enemy_bullet_kinds.h"
 #include "stageworld/weapons/bullet.h"
@@ -42,21 +43,19 @@ eng::ParticleSystem* impact(eng::SceneObject& root, const Json& p, const char* n
     if (!p.is_object()) return nullptr;
     eng::SceneObject& o = root.world().create(name, &root.transform());
     eng::ParticleSystem& ps = o.addComponent<eng::ParticleSystem>();
-    ps.main.playOnAwake = false;
-    ps.main.looping = false;
-    ps.main.duration = 0.3f;
-    ps.main.startLifetime = number(p, "lifetime", 0.25f);
-    ps.main.startSpeed = {number(p, "speedMin", 1.5f), number(p, "speed", 3.5f)};
-    ps.main.startSize = {number(p, "sizeMin", 0.06f), number(p, "size", 0.14f)};
-    ps.main.startColor = json_read::color(p, "color", eng::Color::white());
-    ps.main.maxParticles = 32;
-    ps.emission.rateOverTime = 0;
-    ps.shape.kind = eng::EmitShape::Circle;
-    ps.shape.radius = 0.05f;
-    ps.overLife.sizeEnd = 0.2f;
-    ps.overLife.colorEnd = eng::Color{1, 1, 1, 0};
-    ps.look.additive = true;
-    ps.look.sprite = sprite(p, "sprite");
+    template_parts::BurstDefaults d;
+    d.playOnAwake = false;
+    d.duration = 0.3f;
+    d.lifetime = 0.25f;
+    d.speedMin = 1.5f;
+    d.speed = 3.5f;
+    d.sizeMin = 0.06f;
+    d.size = 0.14f;
+    d.radius = 0.05f;
+    d.sizeEnd = 0.2f;
+    d.count = 0;  // the shot sets its burst when it lands
+    d.maxParticles = 32;
+    template_parts::configureBurst(ps, p, d);
     return &ps;
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_library.h"
+#include "engine/physics/body2d.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -11,6 +13,7 @@
 #include "engine/services/log.h"
 #include "stageworld/behaviour/animator_event_dispatcher.h"
 #include "stageworld/behaviour/socket.h"
+#include "stageworld/common/layers.h"
 #include "stageworld/common/sprite_cycle.h"
 #include "stageworld/content/json_read.h"
 #include "stageworld/enemies/a_enemy.h"
@@ -83,6 +86,35 @@ void addSockets(eng::SceneObject& root, const Json& p) {
         socket.socketName = name;
         socket.lockRotation = jsonGet(s, "lockRotation", false);
     }
+}
+
+Body addEnemyBase(eng::SceneObject& root, const Json& p, const eng::AnimatorLibrary& animators) {
+    root.setTag(eng::Tag(tags::kEnemy));
+    root.setLayer(layers::kEnemy);
+    root.addComponent<eng::Body2D>();
+    addCollider(root, p);
+    Body body = addBody(root, p, animators, "Default");
+    body.object->setLayer(layers::kEnemy);
+    return body;
+}
+
+void configureBurst(eng::ParticleSystem& ps, const Json& p, const BurstDefaults& d) {
+    ps.main.playOnAwake = d.playOnAwake;
+    ps.main.looping = false;
+    ps.main.duration = d.duration;
+    ps.main.startLifetime = json_read::number(p, "lifetime", d.lifetime);
+    ps.main.startSpeed = {json_read::number(p, "speedMin", d.speedMin), json_read::number(p, "speed", d.speed)};
+    ps.main.startSize = {json_read::number(p, "sizeMin", d.sizeMin), json_read::number(p, "size", d.size)};
+    ps.main.startColor = json_read::color(p, "color", eng::Color::white());
+    ps.main.maxParticles = d.maxParticles;
+    ps.emission.rateOverTime = 0;
+    if (d.count > 0) ps.setBurst(0, 0, jsonGet(p, "count", d.count));
+    ps.shape.kind = eng::EmitShape::Circle;
+    ps.shape.radius = json_read::number(p, "radius", d.radius);
+    ps.overLife.sizeEnd = d.sizeEnd;
+    ps.overLife.colorEnd = json_read::color(p, "colorEnd", eng::Color{1, 1, 1, 0});
+    ps.look.additive = jsonGet(p, "additive", true);
+    ps.look.sprite = eng::SpriteLibrary::shared().find(jsonGet(p, "sprite", ""));
 }
 
 void readEnemyFields(AEnemy& e, const Json& f) {

@@ -34,8 +34,12 @@ EnemyBullet* ACannon::makeShot(eng::Vec3 position, float zAngle) {
 
 bool CurveCannon::Tick() {
     if (!isActiveAndEnabled()) return false;
+    return advance(autoShoot);
+}
+
+bool CurveCannon::advance(bool mayShoot) {
     bool shot = false;
-    if (m_shootDeltatime > m_cadency && autoShoot) {
+    if (m_shootDeltatime > m_cadency && mayShoot) {
         Shoot();
         shot = true;
     }
@@ -120,17 +124,8 @@ void PatternCannon::onStart() {
     m_cadency = m_cadencyCurve.Evaluate(m_shootTime);
 }
 
-bool PatternCannon::Tick() {
-    bool shot = false;
-    if (m_shootDeltatime > m_cadency) {
-        Shoot();
-        shot = true;
-    }
-    const float dt = world().time().deltaTime;
-    m_shootTime += dt;
-    m_shootDeltatime += dt;
-    return shot;
-}
+// Without the enabled and auto-shoot tests of the other curve cannons.
+bool PatternCannon::Tick() { return advance(true); }
 
 void PatternCannon::Shoot() {
     const float speed = m_shootVelocityCurve.Evaluate(m_shootTime);

@@ -39,6 +39,10 @@ public:
 
     float cadency() const { return m_cadencyCurve.Evaluate(m_shootTime); }
     bool Tick() override;
+
+protected:
+    // Fires when due (and allowed), then counts the frame's time.
+    bool advance(bool mayShoot);
 };
 
 class EnemyBasicsCanon : public eng::ComponentT<EnemyBasicsCanon, CurveCannon> {
