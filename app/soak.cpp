@@ -24,7 +24,6 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace runestorm {
 namespace {
 
-constexpr int kLevelCycle = 12;           // sessions walk levels 1..12: normal and boss levels
 constexpr int kRandomTouchEvery = 3;      // every third session is random touches, the rest the bot
 constexpr uint64_t kTouchStream = 0x50a4; // the script's own stream: unrelated to the game's
 
@@ -72,7 +71,7 @@ std::string randomTouchScript(uint64_t seed, double seconds) {
 
 SoakSession soakSession(const SoakOptions& options, int index) {
     SoakSession s;
-    s.level = 1 + index % kLevelCycle;
+    s.level = 1 + index % std::max(1, options.levelCycle);
     s.seed = options.firstSeed + uint64_t(index);
     s.autoplay = index % kRandomTouchEvery != 0;
     if (!s.autoplay) s.script = randomTouchScript(s.seed, options.levelSeconds);
@@ -135,8 +134,21 @@ SoakResult runSoak(const SoakOptions& options, const GameHooks& hooks, std::ostr
             result.errors.push_back("session " + std::to_string(i) + " (seed " + std::to_string(session.seed) +
                                     ", level " + std::to_string(session.level) + "): exit " + std::to_string(code) +
                                     (err.str().empty() ? "" : ", " + err.str()));
-        } else if (report->contains("run") && (*report)["run"].value("winCount", 0) > 0) {
-            ++result.completed;
+        } else {
+            const eng::Json& run = (*report)["run"];
+            if (run.is_object() && run.value("winCount", 0) > 0) ++result.completed;
+            // The boss a boss level drew, whether it is still standing or was killed.
+            std::string boss;
+            if (run.is_object() && run.contains("boss") && run["boss"].is_object())
+                boss = run["boss"].value("kind", "");
+            // A killed boss is gone from the report: its death is the enemyDied just before bossKilled.
+            std::string lastDied;
+            for (const eng::Json& e : (*report)["events"]) {
+                const std::string name = e.value("name", "");
+                if (name == "enemyDied") lastDied = e.value("kind", "");
+                if (name == "bossKilled" && boss.empty()) boss = lastDied;
+            }
+            if (!boss.empty()) ++result.bossesMet[boss];
         }
         const int64_t heap = heapInUse();
         if (i == 0) result.heapAfterFirst = heap;
@@ -168,8 +180,9 @@ int soakMain(const std::vector<std::string>& args, const GameHooks& hooks, std::
         } else if (a == "--data" && i + 1 < args.size()) {
             o.dataDir = args[++i];
         } else if ((a == "--levels" || a == "--budget" || a == "--seed" || a == "--level-seconds" ||
-                    a == "--max-growth-mb") && value(v)) {
+                    a == "--max-growth-mb" || a == "--cycle") && value(v)) {
             if (a == "--levels") o.levels = int(v);
+            if (a == "--cycle") o.levelCycle = int(v);
             if (a == "--budget") o.budgetSeconds = v;
             if (a == "--seed") o.firstSeed = uint64_t(v);
             if (a == "--level-seconds") o.levelSeconds = v;
@@ -177,7 +190,7 @@ int soakMain(const std::vector<std::string>& args, const GameHooks& hooks, std::
         } else {
             err << "runestorm_soak: bad option '" << a << "'\n"
                 << "usage: runestorm_soak [--levels N] [--budget SECONDS] [--seed N] [--level-seconds S]"
-                   " [--max-growth-mb M] [--data DIR] [--verbose]\n";
+                   " [--cycle LEVELS] [--max-growth-mb M] [--data DIR] [--verbose]\n";
             return kExitBadUsage;
         }
     }
@@ -186,6 +199,11 @@ int soakMain(const std::vector<std::string>& args, const GameHooks& hooks, std::
     out << "soak: " << r.played << " sessions, " << r.completed << " levels won, " << r.failures << " failed"
         << (r.budgetHit ? " (time budget reached)" : "") << "; heap after the first " << r.heapAfterFirst
         << " bytes, after the last " << r.heapAfterLast << " bytes\n";
+    if (!r.bossesMet.empty()) {
+        out << "soak: bosses met:";
+        for (const auto& [kind, n] : r.bossesMet) out << ' ' << kind << ' ' << n;
+        out << '\n';
+    }
     if (!r.ok(o)) {
         if (r.failures == 0 && r.played > 0)
             err << "runestorm_soak: the heap grew by more than " << o.maxGrowthMb << " MB\n";

@@ -4,6 +4,7 @@
 // memory that grows from level to level. Each level is a whole session
 // (runMain), so anything a session leaves behind piles up here.
 #include <cstdint>
+#include <map>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct SoakOptions {
     uint64_t firstSeed = 1;
     double levelSeconds = 90;     // game seconds per session
     double maxGrowthMb = 8;       // heap allowed to grow from the first session to the last
+    int levelCycle = 12;          // sessions walk levels 1..levelCycle (50 reaches every boss level)
     std::string dataDir;          // empty: the default data folder
 };
 
@@ -29,6 +31,7 @@ struct SoakResult {
     int64_t heapAfterLast = 0;
     bool budgetHit = false;
     std::vector<std::string> errors;  // one line per failure
+    std::map<std::string, int> bossesMet;  // sessions that ended with each boss kind on the field or killed it
     bool ok(const SoakOptions& o) const;
 };
 

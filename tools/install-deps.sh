@@ -11,6 +11,7 @@ packages=(
   fonts-wqy-microhei fonts-dejavu-core
   xvfb xauth
   libcurl4-openssl-dev libcpp-httplib-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

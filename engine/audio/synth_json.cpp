@@ -12,6 +12,7 @@ constexpr float kMaxFrequency = 96000;
 constexpr float kMaxMusicBeats = 4096;
 constexpr float kMaxBpm = 1000;
 constexpr size_t kMaxNotes = 100000;
+constexpr size_t kMaxLayers = 64;
 
 // Records why and yields an empty optional of any type.
 std::nullopt_t fail(std::string* error, std::string text) {
@@ -126,7 +127,8 @@ std::optional<SfxDesc> parseSfx(const Json& j, std::string* error) {
     d.sampleRate = jsonGet(j, "sampleRate", d.sampleRate);
     d.gain = jsonGet(j, "gain", d.gain);
     const Json layers = jsonGet<Json>(j, "layers", Json());
-    if (!layers.is_array() || layers.empty()) return fail(error, "a sound needs a non-empty \"layers\" array");
+    if (!layers.is_array() || layers.empty() || layers.size() > kMaxLayers)
+        return fail(error, "a sound needs a \"layers\" array of 1..64 layers");
     for (const Json& lj : layers) {
         auto l = parseSynthLayer(lj, error);
         if (!l) return std::nullopt;
@@ -150,7 +152,8 @@ std::optional<MusicDesc> parseMusic(const Json& j, std::string* error) {
         return fail(error, "bpm lies in 0..1000 and beats in 0..4096, both above 0");
     const Json instruments = jsonGet<Json>(j, "instruments", Json::object());
     const Json tracks = jsonGet<Json>(j, "tracks", Json());
-    if (!tracks.is_array() || tracks.empty()) return fail(error, "music needs a non-empty \"tracks\" array");
+    if (!tracks.is_array() || tracks.empty() || tracks.size() > kMaxLayers)
+        return fail(error, "music needs a \"tracks\" array of 1..64 tracks");
     for (const Json& tj : tracks) {
         MusicTrack t;
         std::string inst = jsonGet(tj, "instrument", "");

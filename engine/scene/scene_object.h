@@ -62,8 +62,10 @@ public:
     // The object's first component whose type is exactly T (no subclasses).
     template <class T>
     T* getComponentExact() const {
-        for (auto& c : components_)
-            if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        for (auto& c : components_) {
+            const Component& component = *c;
+            if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
+        }
         return nullptr;
     }
     template <class T>
