@@ -14,6 +14,7 @@ public:
 
     void onCreate() override;
     void onUpdate() override;
+    using ShootingEnemy::Shoot;  // the aimed shot stays callable
     // One shot at a random point of the drop area.
     virtual eng::SceneObject* Shoot();
 };

@@ -13,7 +13,7 @@ namespace eng {
 class Animator;
 class AnimatorLibrary;
 class SceneObject;
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 }  // namespace eng
 

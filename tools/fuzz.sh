@@ -16,8 +16,12 @@ tools/install-deps.sh
 dir=build-fuzz
 jobs=${JOBS:-$(nproc)}
 seconds=${FUZZ_SECONDS:-60}
+# -O1 with line tables only: a third build of the game is the cost of this
+# stage, and these compile about twice as fast as -O2 -g while the traces
+# still name every line.
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNESTORM_FUZZ=ON \
-  -DRUNESTORM_SANITIZE=ON -DRUNESTORM_BENCH=OFF >/dev/null
+  -DRUNESTORM_SANITIZE=ON -DRUNESTORM_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
+  >/dev/null
 cmake --build "$dir" -j "$jobs" --target fuzz_targets
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1

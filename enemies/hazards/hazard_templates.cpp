@@ -50,10 +50,13 @@ std::shared_ptr<HazardContent> loadHazardContent(eng::World& world, const std::s
 }
 
 void registerHazardTemplates(eng::TemplateLibrary& library, std::shared_ptr<const HazardContent> content) {
-    for (const auto& [name, build] : kBuilders)
-        library.registerBuilder(name, [content, build](eng::SceneObject& root, const eng::Json& params) {
+    // A named copy: clang 14 cannot capture a structured binding.
+    for (const auto& entry : kBuilders) {
+        const auto build = entry.second;
+        library.registerBuilder(entry.first, [content, build](eng::SceneObject& root, const eng::Json& params) {
             build(root, params, *content);
         });
+    }
 }
 
 bool installHazards(eng::World& world, const std::string& dataDir) {

@@ -94,9 +94,15 @@ bool ArtBuilder::parsePaint(const Json& j, const Colors& colors, Paint& out, std
         error = "fill must be a colour or {\"linear\"|\"radial\": ...}";
         return false;
     }
-    const Json& stops = (*g)["stops"];
-    if (!stops.is_array() || stops.size() < 2) {
-        error = "a gradient needs at least two stops";
+    // A const lookup of a missing key reads freed memory: find it instead.
+    const auto found = g->is_object() ? g->find("stops") : g->end();
+    if (!g->is_object() || found == g->end() || !found->is_array() || found->size() < 2) {
+        error = "a gradient is an object with at least two stops";
+        return false;
+    }
+    const Json& stops = *found;
+    if (stops.size() > 64) {
+        error = "a gradient has at most 64 stops";
         return false;
     }
     for (const Json& s : stops) {
