@@ -1,20 +1,26 @@
 #include "sdk/net/net_servers.h"
 
 #include "engine/assets/asset_db.h"
-#include "engine/services/log.h"
+#include "engine/services/data_check.h"
 
 namespace rs {
 namespace {
 
-void bad(const std::string& asset, const char* field, const std::string& expected) {
-    eng::Log::error(asset + ": " + field + " must be " + expected + "; keeping the default");
+constexpr size_t kMaxUrlBytes = 2000;
+constexpr size_t kMaxDateSites = 16;
+constexpr const char* kUrlExpected = "empty or an http:// or https:// address of at most 2000 bytes";
+
+bool urlValue(const eng::Json& v, bool allowEmpty) {
+    if (!v.is_string()) return false;
+    const std::string& t = v.get_ref<const std::string&>();
+    return t.size() <= kMaxUrlBytes && (allowEmpty || !t.empty()) && isHttpUrl(t);
 }
 
-void readUrl(const eng::Json& f, const char* key, std::string& out, const std::string& asset) {
-    auto it = f.find(key);
-    if (it == f.end()) return;
-    if (it->is_string() && isHttpUrl(it->get<std::string>())) out = it->get<std::string>();
-    else bad(asset, key, "empty or an http:// or https:// address");
+void readUrl(const eng::DataReader& r, const char* key, std::string& out) {
+    if (!r.has(key)) return;
+    const eng::Json& v = r.json()[key];
+    if (urlValue(v, true)) out = v.get<std::string>();
+    else r.issue(key, kUrlExpected, &v);
 }
 
 }  // namespace
@@ -29,28 +35,26 @@ bool isHttpUrl(const std::string& t) {
 }
 
 void NetServersAsset::read(const eng::Json& f, eng::AssetDb&) {
-    readUrl(f, "miniGameServerInfo", addresses.miniGame, name());
-    readUrl(f, "appServerInfo", addresses.app, name());
-    readUrl(f, "oldServerInfo", addresses.old, name());
-    if (auto it = f.find("dateSites"); it != f.end()) {
+    const eng::DataReader r(f);
+    readUrl(r, "miniGameServerInfo", addresses.miniGame);
+    readUrl(r, "appServerInfo", addresses.app);
+    readUrl(r, "oldServerInfo", addresses.old);
+    if (r.has("dateSites")) {
         std::vector<std::string> sites;
-        bool ok = it->is_array();
-        for (const eng::Json& s : ok ? *it : eng::Json::array()) {
-            ok = ok && s.is_string() && !s.get<std::string>().empty() && isHttpUrl(s.get<std::string>());
-            if (ok) sites.push_back(s.get<std::string>());
+        bool ok = true;
+        for (const eng::DataReader& site : r.list("dateSites", 0, kMaxDateSites)) {
+            if (urlValue(site.json(), false)) {
+                sites.push_back(site.json().get<std::string>());
+            } else {
+                eng::dataIssue(site.path(), "an http:// or https:// address", eng::describeJson(site.json()));
+                ok = false;
+            }
         }
-        if (ok) addresses.dateSites = std::move(sites);
-        else bad(name(), "dateSites", "a list of http:// or https:// addresses");
+        if (ok && r.json()["dateSites"].is_array() && r.json()["dateSites"].size() <= kMaxDateSites)
+            addresses.dateSites = std::move(sites);
     }
-    if (auto it = f.find("timeOutSeconds"); it != f.end()) {
-        int t = eng::jsonGet<int>(f, "timeOutSeconds", 0);
-        if (t >= 1 && t <= kMaxTimeOutSeconds) addresses.timeOutSeconds = t;
-        else bad(name(), "timeOutSeconds", "a whole number of seconds from 1 to " + std::to_string(kMaxTimeOutSeconds));
-    }
-    if (auto it = f.find("askAtStart"); it != f.end()) {
-        if (it->is_boolean()) askAtStart = it->get<bool>();
-        else bad(name(), "askAtStart", "true or false");
-    }
+    addresses.timeOutSeconds = r.get<int>("timeOutSeconds", addresses.timeOutSeconds, 1, kMaxTimeOutSeconds);
+    askAtStart = r.get<bool>("askAtStart", askAtStart);
 }
 
 NetSettings netSettings(const eng::AssetDb* db, const std::string& everyServer) {

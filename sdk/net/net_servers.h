@@ -7,7 +7,8 @@
 //     "oldServerInfo": "http://...", "dateSites": ["https://..."],
 //     "timeOutSeconds": 60, "askAtStart": true}]
 //
-// An address is empty (left out) or an http:// or https:// URL.
+// An address is empty (left out) or an http:// or https:// URL; there are at
+// most 16 date sites.
 #include <string>
 
 #include "engine/assets/asset.h"
@@ -28,7 +29,8 @@ public:
     // Ask the server time and address once when the game starts.
     bool askAtStart = true;
 
-    // A field that does not fit logs an error naming it and keeps its default.
+    // A field that does not fit is a data issue naming it (a damaged file
+    // stops the start) and keeps its default.
     void read(const eng::Json& fields, eng::AssetDb& db) override;
 };
 

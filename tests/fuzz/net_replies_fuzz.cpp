@@ -1,15 +1,20 @@
 // JSON replies of the publisher's services and of mini-game hosts: any bytes
 // must be read or refused with a reason, never crash or hang; the cloud
-// archive's stored form must read back what it writes.
+// archive's stored form must read back what it writes; the server addresses
+// file keeps only addresses.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/assets/asset_db.h"
+#include "engine/services/data_check.h"
 #include "sdk/archive/local_host_cloud_archive.h"
-#include "sdk/archive/vantor_archive.h"
+#include "sdk/archive/vantor_archive_records.h"
 #include "sdk/net/mini_game_replies.h"
+#include "sdk/net/net_servers.h"
 #include "sdk/net/vantor_api.h"
 
 namespace {
@@ -48,6 +53,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (a.FromJson(text).ok) {
         rs::LocalHostCloudArchive b;
         if (!b.FromJson(a.ToJson()).ok || b.Data.size() != a.Data.size()) std::abort();
+    }
+    if (std::optional<eng::Json> j = eng::parseJson(text); j && j->is_object()) {
+        eng::DataCheck check;
+        eng::AssetDb db;
+        rs::NetServersAsset servers;
+        servers.read(*j, db);
+        check.release();
+        const rs::ServerAddresses& a = servers.addresses;
+        for (const std::string* url : {&a.miniGame, &a.app, &a.old})
+            if (!rs::isHttpUrl(*url)) std::abort();
+        for (const std::string& site : a.dateSites)
+            if (site.empty() || !rs::isHttpUrl(site)) std::abort();
+        if (a.timeOutSeconds < 1 || a.timeOutSeconds > rs::NetServersAsset::kMaxTimeOutSeconds) std::abort();
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/assets/asset_db.h"
-#include "engine/services/log.h"
+#include "engine/services/data_check.h"
 #include "sdk/net/net_servers.h"
 
 namespace rs {
@@ -17,11 +17,11 @@ NetServersAsset readAsset(const eng::Json& fields) {
 }
 
 TEST(NetServers, ReadsTheAddressesAndRefusesWhatIsNotOne) {
-    eng::LogCapture log;
+    eng::DataCheck good;
     NetServersAsset a = readAsset(eng::Json::parse(R"({
         "miniGameServerInfo": "https://mini.example", "appServerInfo": "", "oldServerInfo": "http://127.0.0.1:9/",
         "dateSites": ["https://a.example/", "https://b.example/"], "timeOutSeconds": 5, "askAtStart": false})"));
-    EXPECT_EQ(log.count(eng::LogLevel::Error), 0u);
+    EXPECT_TRUE(good.ok()) << good.issues()[0].text();
     EXPECT_EQ(a.addresses.miniGame, "https://mini.example");
     EXPECT_EQ(a.addresses.app, "");
     EXPECT_EQ(a.addresses.old, "http://127.0.0.1:9/");
@@ -29,25 +29,32 @@ TEST(NetServers, ReadsTheAddressesAndRefusesWhatIsNotOne) {
     EXPECT_EQ(a.addresses.timeOutSeconds, 5);
     EXPECT_FALSE(a.askAtStart);
 
+    std::string seventeenSites = R"({"dateSites": ["https://a/")";
+    for (int i = 0; i < 16; ++i) seventeenSites += R"(,"https://a/")";
+    seventeenSites += "]}";
     struct Case {
-        const char* fields;
-        const char* error;
+        std::string fields;
+        const char* issue;
     };
     const Case bad[] = {
-        {R"({"miniGameServerInfo": "ftp://x"})", "miniGameServerInfo must be empty or an http"},
-        {R"({"appServerInfo": 7})", "appServerInfo must be"},
-        {R"({"oldServerInfo": "http://bad host"})", "oldServerInfo must be"},
-        {R"({"dateSites": "https://a.example/"})", "dateSites must be a list"},
-        {R"({"dateSites": ["https://a.example/", ""]})", "dateSites must be a list"},
-        {R"({"timeOutSeconds": 0})", "timeOutSeconds must be a whole number of seconds from 1 to 600"},
-        {R"({"timeOutSeconds": 601})", "timeOutSeconds must be"},
-        {R"({"timeOutSeconds": "60"})", "timeOutSeconds must be"},
-        {R"({"askAtStart": 1})", "askAtStart must be true or false"},
+        {R"({"miniGameServerInfo": "ftp://x"})", "miniGameServerInfo: expected empty or an http"},
+        {R"({"appServerInfo": 7})", "appServerInfo: expected empty or an http"},
+        {R"({"oldServerInfo": "http://bad host"})", "oldServerInfo: expected"},
+        {R"({"oldServerInfo": "http://)" + std::string(3000, 'a') + R"("})", "at most 2000 bytes"},
+        {R"({"dateSites": "https://a.example/"})", "dateSites: expected a list of 0..16 entries"},
+        {R"({"dateSites": ["https://a.example/", ""]})", "dateSites[1]: expected an http:// or https:// address"},
+        {seventeenSites, "dateSites: expected a list of 0..16 entries"},
+        {R"({"timeOutSeconds": 0})", "timeOutSeconds: expected a whole number in 1..600"},
+        {R"({"timeOutSeconds": 601})", "timeOutSeconds: expected a whole number in 1..600"},
+        {R"({"timeOutSeconds": "60"})", "timeOutSeconds: expected"},
+        {R"({"askAtStart": 1})", "askAtStart"},
     };
     for (const Case& c : bad) {
-        eng::LogCapture errors;
+        eng::DataCheck check;
         NetServersAsset d = readAsset(eng::Json::parse(c.fields));
-        EXPECT_TRUE(errors.contains(eng::LogLevel::Error, c.error)) << c.fields;
+        std::vector<eng::DataIssue> issues = check.release();
+        ASSERT_EQ(issues.size(), 1u) << c.fields;
+        EXPECT_NE(issues[0].text().find(c.issue), std::string::npos) << issues[0].text();
         // The default stays.
         EXPECT_EQ(d.addresses.timeOutSeconds, 60) << c.fields;
         EXPECT_TRUE(d.addresses.dateSites.empty() && d.addresses.miniGame.empty() && d.addresses.app.empty() &&
