@@ -12,6 +12,9 @@ packages=(
   xvfb xauth
   libcurl4-openssl-dev libcpp-httplib-dev
   clang libclang-rt-14-dev
+  # Benchmarks only: the peer of the trigger-physics comparison, linked by
+  # bench/physics alone and never by the game.
+  libbox2d-dev
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/anim/animator.h"
+#include "engine/scene/scene_object.h"
 #include "engine/services/log.h"
 
 namespace eng {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/scene/scene_object.h"
 
 namespace eng {
 

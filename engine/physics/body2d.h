@@ -14,6 +14,8 @@ public:
     float gravityScale = 0;
     bool simulated = true;  // false freezes the body; its colliders still report
 
+    Body2D() { setPhysicsRole(PhysicsRole::Body); }
+    Body2D(const Body2D&) = default;
     ~Body2D() override;
     void onEnable() override;
     void onDisable() override;

@@ -1,10 +1,14 @@
 #pragma once
-// Sweep and prune along y. The entry array persists between steps and stays
-// almost sorted, so re-sorting is an insertion sort over little movement;
-// colliders registered since the last step are sorted apart and merged in.
-// y because the field is portrait: bounds overlap far less often along the
-// long axis, so fewer candidate pairs survive the sweep.
+// Sweep and prune along y within strips across x. The entry array persists
+// between steps and stays almost sorted, so re-sorting is an insertion sort
+// over little movement; colliders registered since the last step are sorted
+// apart and merged in. y because the field is portrait: bounds overlap far
+// less often along the long axis. The strips cut the sweep's run of
+// neighbours to those near in x too: every entry joins the strips its bounds
+// cross, keeping y order, and a pair is reported only by the strip holding
+// the larger of its two left edges, so it comes out once.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/proxy.h"
@@ -15,8 +19,16 @@ namespace eng {
 // `scratch` is a reused buffer.
 void sortSweep(std::vector<SweepEntry>& entries, size_t sortedPrefix, std::vector<SweepEntry>& scratch);
 
-// Appends every pair whose bounds overlap (touching counts, the exact test
-// decides) and whose layers collide. Entries must be sorted.
-void findCandidatePairs(const std::vector<SweepEntry>& entries, std::vector<ProxyPair>& out);
+// Reused working room of the pair search.
+struct StripScratch {
+    std::vector<uint32_t> starts;  // strip s holds entries [starts[s], starts[s + 1])
+    std::vector<SweepEntry> entries;
+};
+
+// Writes every pair whose bounds overlap (touching counts, the exact test
+// decides) and whose layers collide, each once and in no particular order,
+// at the front of `out`, and returns how many. `out` is working room: it
+// grows when needed and is never shrunk. Entries must be sorted.
+size_t findCandidatePairs(const std::vector<SweepEntry>& entries, StripScratch& scratch, std::vector<ProxyPair>& out);
 
 }  // namespace eng

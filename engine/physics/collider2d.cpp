@@ -13,7 +13,31 @@ Collider2D::~Collider2D() {
     if (slot_.valid()) world().physics().forgetCollider(*this);
 }
 
-Body2D* Collider2D::attachedBody() const { return sceneObject().getComponentInParent<Body2D>(true); }
+namespace {
+
+uint32_t triggerHooksOf(const SceneObject& o) {
+    uint32_t m = 0;
+    for (auto& c : o.components()) m |= c->hookMask() & kHookTrigger;
+    return m;
+}
+
+}  // namespace
+
+void Collider2D::resolveOwner() const {
+    Body2D* body = nullptr;
+    for (const SceneObject* o = &sceneObject(); o && !body; o = o->parentObject())
+        for (auto& c : o->components())
+            if (c->physicsRole() == PhysicsRole::Body) {
+                body = static_cast<Body2D*>(c.get());
+                break;
+            }
+    SceneObject* bodyObject = body ? &body->sceneObject() : nullptr;
+    if (bodyObject == &sceneObject()) bodyObject = nullptr;
+    owner_.body = body;
+    owner_.bodyObject = bodyObject;
+    owner_.hooks = triggerHooksOf(sceneObject()) | (bodyObject ? triggerHooksOf(*bodyObject) : 0u);
+    owner_.valid = true;
+}
 
 Rect Collider2D::bounds() const {
     Aabb b = aabbOf(worldShape());

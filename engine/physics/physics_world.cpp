@@ -4,26 +4,33 @@
 #include <limits>
 
 #include "engine/physics/body2d.h"
-#include "engine/physics/broadphase.h"
 #include "engine/physics/collider2d.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_object.h"
 #include "engine/services/log.h"
 
 namespace eng {
 namespace {
 
-bool hasTriggerHooks(const SceneObject& o) {
-    for (auto& c : o.components())
-        if (c->hookMask() & kHookTrigger) return true;
-    return false;
-}
-
 // A collider that may still send or receive: registered and not about to be
 // destroyed. Destroyed colliders stay registered until the end of the frame,
 // but their events are skipped from the moment destroy() is called.
 bool live(const Collider2D* c) { return c && c->isRegistered() && !c->isPendingDestroy(); }
 
+constexpr uint32_t hookOf(TriggerPhase phase) {
+    switch (phase) {
+        case TriggerPhase::Enter: return kHookTriggerEnter;
+        case TriggerPhase::Stay: return kHookTriggerStay;
+        case TriggerPhase::Exit: break;
+    }
+    return kHookTriggerExit;
+}
+
 }  // namespace
+
+inline Collider2D* PhysicsWorld::Side::get(uint64_t stamp) const {
+    return ObjectRegistry::removals() == stamp ? raw : ref.get();
+}
 
 PhysicsWorld::PhysicsWorld(World&) {}  // the world is reached through the components
 PhysicsWorld::~PhysicsWorld() = default;
@@ -39,18 +46,32 @@ void PhysicsWorld::addCollider(Collider2D& c) {
     } else {
         slot = static_cast<uint32_t>(proxies_.size());
         proxies_.emplace_back();
+        shapes_.emplace_back();
+        listeners_.emplace_back();
         // Grow the bookkeeping with the slots, here where making a collider allocates
         // anyway, so pooled colliders switching on and off never allocate in a step.
-        // A slot is free at most once; a sweep entry of a removed collider lives
-        // until the next step, beside at most one for the slot's new user.
-        freeSlots_.reserve(proxies_.capacity());
-        sweep_.reserve(2 * proxies_.capacity());
+        // A removed collider's sweep entry lives until the next step, beside the one
+        // of whoever registers meanwhile.
+        const size_t room = proxies_.capacity();
+        shapes_.reserve(room);
+        listeners_.reserve(room);
+        listenerList_.reserve(2 * room);
+        freeSlots_.reserve(room);
+        sweep_.reserve(2 * room);
+        bySequence_.reserve(room);
+        sequenceScratch_.reserve(room);
+        rankSequence_.reserve(room);
+        byFirst_.reserve(room + 1);
+        bySecond_.reserve(room + 1);
+        strips_.entries.reserve(2 * room);
     }
     c.slot_.index = static_cast<int32_t>(slot);
     ColliderProxy& p = proxies_[slot];
     p = ColliderProxy{};
-    p.collider = &c;
+    p.collider = p.registered = &c;
+    p.ref = Ref<Collider2D>(&c);
     p.object = &c.sceneObject();
+    p.sequence = c.sequence();
     SweepEntry e;
     e.proxy = slot;
     sweep_.push_back(e);  // bounds are filled in by the next step: it joins there
@@ -66,25 +87,28 @@ void PhysicsWorld::forgetCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::untrack(Collider2D& c, bool sendExits) {
-    ColliderProxy& proxy = proxies_[static_cast<size_t>(c.slot_.index)];
+    const uint32_t slot = static_cast<uint32_t>(c.slot_.index);
+    ColliderProxy& proxy = proxies_[slot];
     uint32_t remaining = proxy.contactCount;
     proxy.collider = nullptr;
     proxy.contactCount = 0;
+    SceneChanges::note();
     c.slot_.index = -1;
     --colliderCount_;
-    ++stamp_;  // hierarchy may have changed since owners were looked up
 
-    // Removed contacts become holes (a == null, keys kept), so the set stays
-    // sorted and indices held by pending events stay valid; the next merge
-    // drops them. Pairs where `c` is the later collider all sort before the
-    // run where it is the earlier one, so Exits still go out in pair order.
+    // Removed contacts become holes (keys kept), so the set stays sorted and
+    // indices held by pending events stay valid; the next merge drops them.
+    // Pairs where `c` is the later collider all sort before the run where it
+    // is the earlier one, so Exits still go out in pair order.
+    const uint64_t stamp = ObjectRegistry::removals();
     size_t base = exitScratch_.size();
     auto remove = [&](Contact& k) {
-        Collider2D* other = k.a == &c ? k.b : k.a;
+        const bool otherIsA = k.a != slot;
+        ColliderProxy& other = proxies_[otherIsA ? k.a : k.b];
         --liveContacts_;
-        --proxies_[static_cast<size_t>(other->slot_.index)].contactCount;
-        if (sendExits && (k.a == other ? k.enteredA : k.enteredB)) exitScratch_.push_back(Ref<Collider2D>(other));
-        k.a = k.b = nullptr;
+        --other.contactCount;
+        if (sendExits && (otherIsA ? k.enteredA : k.enteredB)) exitScratch_.push_back({other.ref, other.registered});
+        k.a = k.b = Contact::kRemoved;
     };
     const uint64_t seq = c.sequence();
     auto first = std::lower_bound(contacts_.begin(), contacts_.end(), seq,
@@ -92,22 +116,22 @@ void PhysicsWorld::untrack(Collider2D& c, bool sendExits) {
     auto last = first;
     uint32_t asFirst = 0;
     for (; last != contacts_.end() && last->seqA == seq; ++last)
-        if (last->a == &c) ++asFirst;
+        if (last->a == slot) ++asFirst;
     uint32_t asSecond = remaining - asFirst;
     for (auto it = contacts_.begin(); asSecond > 0 && it != first; ++it)
-        if (it->b == &c) {
+        if (it->b == slot) {
             remove(*it);
             --asSecond;
         }
     for (auto it = first; it != last; ++it)
-        if (it->a == &c) remove(*it);
+        if (it->a == slot) remove(*it);
     // Exit callbacks can unregister more colliders, which stack their own
     // receivers above `end`; copy each handle out before calling.
     size_t end = exitScratch_.size();
-    Ref<Collider2D> self(&c);
+    const Ref<Collider2D> self(&c);
     for (size_t i = base; i < end; ++i) {
-        Ref<Collider2D> receiver = exitScratch_[i];
-        send(TriggerPhase::Exit, receiver, self, 0);
+        const PendingExit receiver = exitScratch_[i];
+        send<TriggerPhase::Exit>({receiver.raw, receiver.ref}, {&c, self}, stamp, 0);
     }
     exitScratch_.resize(base);
 }
@@ -124,6 +148,19 @@ void PhysicsWorld::removeBody(Body2D& b) {
     b.slot_.index = -1;
 }
 
+void PhysicsWorld::ownersChanged(SceneObject& root) {
+    // No callbacks run in here, so one scratch stack serves every call.
+    std::vector<Transform*>& stack = ownerScratch_;
+    stack.assign(1, &root.transform());
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        for (auto& c : t->sceneObject().components())
+            if (c->physicsRole() == PhysicsRole::Collider) static_cast<Collider2D&>(*c).owner_.valid = false;
+        stack.insert(stack.end(), t->children().begin(), t->children().end());
+    }
+}
+
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld::step(float dt) {
@@ -137,7 +174,6 @@ void PhysicsWorld::step(float dt) {
         explicit SteppingFlag(bool& f) : flag(f) { flag = true; }
         ~SteppingFlag() { flag = false; }
     } guard(stepping_);
-    ++stamp_;
     integrate(dt);
     refreshProxies();
     findContacts();
@@ -177,18 +213,24 @@ void PhysicsWorld::refreshProxies() {
         sweep_[w++] = e;
     }
     sweep_.resize(w);
+    rankBySequence(sortedSurvivors);
 
+    listLiveListeners();
     constexpr float kInf = std::numeric_limits<float>::infinity();
     for (SweepEntry& e : sweep_) {
         // Shapes are rebuilt from the transform every step: code moves objects,
         // and offset, size and radius may change at run time.
         ColliderProxy& p = proxies_[e.proxy];
-        p.shape = p.collider->worldShape();
+        ProxyShape& s = shapes_[e.proxy];
+        s.shape = p.collider->worldShape();
         p.contactCount = 0;
+        const ColliderOwner& owner = p.collider->owner();
+        s.group = owner.body ? reinterpret_cast<uintptr_t>(owner.body) : reinterpret_cast<uintptr_t>(p.object);
+        s.hooks = owner.hooks;
         int layer = p.object->layer();
         e.layerBit = LayerMatrix::bit(layer);
         e.collidesWith = layers_.row(layer);
-        Aabb b = aabbOf(p.shape);
+        Aabb b = aabbOf(s.shape);
         if (!(b.min.x <= b.max.x && b.min.y <= b.max.y)) {
             // NaN somewhere: park it at the end, overlapping nothing, still sortable.
             e.sweepMin = e.sweepMax = e.crossMin = kInf;
@@ -206,65 +248,144 @@ void PhysicsWorld::refreshProxies() {
     sortedCount_ = sweep_.size();
 }
 
-void PhysicsWorld::resolveOwner(ColliderProxy& p) {
-    p.ownerStamp = stamp_;
-    p.body = p.collider->attachedBody();
-    SceneObject* bodyObject = p.body ? &p.body->sceneObject() : nullptr;
-    if (bodyObject == p.object) bodyObject = nullptr;
-    p.bodyObject = bodyObject;
-    p.listens = hasTriggerHooks(*p.object) || (bodyObject && hasTriggerHooks(*bodyObject));
+void PhysicsWorld::listLiveListeners() {
+    // Who would hear each collider now: its object's, then its body's
+    // object's active trigger components, in the order the careful path
+    // walks them. Valid until the next scene change.
+    listenerList_.clear();
+    for (const SweepEntry& e : sweep_) {
+        Listeners& d = listeners_[e.proxy];
+        const Collider2D& c = *proxies_[e.proxy].collider;
+        const ColliderOwner& owner = c.owner();
+        d.pending = c.isPendingDestroy();
+        d.live = !d.pending;
+        d.hooks = 0;
+        d.first = static_cast<uint32_t>(listenerList_.size());
+        d.bodyObject = owner.bodyObject;
+        d.bodyRef = Ref<SceneObject>(owner.bodyObject);
+        d.objectComponents = c.sceneObject().components().size();
+        d.bodyComponents = owner.bodyObject ? owner.bodyObject->components().size() : 0;
+        if (owner.hooks) {
+            auto list = [&](const SceneObject& o, uint16_t pass) {
+                const auto& components = o.components();
+                for (size_t i = 0; i < components.size(); ++i) {
+                    Component* comp = components[i].get();
+                    const uint32_t hooks = comp->hookMask() & kHookTrigger;
+                    if (!hooks || !comp->isActiveAndEnabled()) continue;
+                    listenerList_.push_back({comp, hooks, pass, static_cast<uint16_t>(i)});
+                    d.hooks |= hooks;
+                }
+            };
+            list(c.sceneObject(), 0);
+            if (owner.bodyObject) list(*owner.bodyObject, 1);
+        }
+        d.count = static_cast<uint32_t>(listenerList_.size()) - d.first;
+    }
+    changesAtRefresh_ = SceneChanges::count;
+}
+
+void PhysicsWorld::rankBySequence(size_t firstNewcomer) {
+    // Survivors keep their order; newcomers (sweep_ from `firstNewcomer`, all
+    // registered) are sorted apart and merged in.
+    size_t w = 0;
+    for (uint32_t slot : bySequence_)
+        if (proxies_[slot].collider) bySequence_[w++] = slot;
+    bySequence_.resize(w);
+    if (firstNewcomer < sweep_.size()) {
+        auto bySeq = [this](uint32_t x, uint32_t y) { return proxies_[x].sequence < proxies_[y].sequence; };
+        const size_t old = bySequence_.size();
+        for (size_t i = firstNewcomer; i < sweep_.size(); ++i) bySequence_.push_back(sweep_[i].proxy);
+        const auto mid = bySequence_.begin() + static_cast<std::ptrdiff_t>(old);
+        std::sort(mid, bySequence_.end(), bySeq);
+        sequenceScratch_.resize(bySequence_.size());
+        std::merge(bySequence_.begin(), mid, mid, bySequence_.end(), sequenceScratch_.begin(), bySeq);
+        bySequence_.swap(sequenceScratch_);
+    }
+    rankSequence_.resize(bySequence_.size());
+    for (size_t r = 0; r < bySequence_.size(); ++r) {
+        const uint32_t slot = bySequence_[r];
+        shapes_[slot].rank = static_cast<uint32_t>(r);
+        rankSequence_[r] = proxies_[slot].sequence;
+    }
 }
 
 void PhysicsWorld::findContacts() {
-    candidates_.clear();
-    findCandidatePairs(sweep_, candidates_);
-    // The three contact buffers trade places every step: grow them together,
-    // with headroom, so that none has to grow again in steady state. Events
+    const size_t found = findCandidatePairs(sweep_, strips_, candidates_);
+    // The two contact buffers trade places every step: grow them together,
+    // with headroom, so that neither has to grow again in steady state. Events
     // and Exits on unregistering are bounded by the contacts too.
-    const size_t bound = candidates_.size();  // contacts never outnumber candidates
-    if (nextContacts_.capacity() < bound || contacts_.capacity() < bound || contactScratch_.capacity() < bound) {
+    const size_t bound = found;  // contacts never outnumber candidates
+    if (nextContacts_.capacity() < bound || contacts_.capacity() < bound) {
         const size_t capacity = bound + bound / 2;
         nextContacts_.reserve(capacity);
         contacts_.reserve(capacity);
-        contactScratch_.reserve(capacity);
-        events_.reserve(2 * capacity);  // exits of the old set plus the new set
+        events_.reserve(2 * capacity);   // exits of the old set plus the new set
         exitScratch_.reserve(capacity);  // each live contact is removed once
     }
-    nextContacts_.clear();
-    for (ProxyPair pair : candidates_) {
-        ColliderProxy& p = proxies_[pair.a];
-        ColliderProxy& q = proxies_[pair.b];
-        // Two colliders of one object share its body, or have none: never a pair.
-        if (p.object == q.object) continue;
-        if (!overlaps(p.shape, q.shape)) continue;
-        ensureOwner(p);
-        ensureOwner(q);
-        if (p.body && p.body == q.body) continue;
-        ++p.contactCount;
-        ++q.contactCount;
-        Collider2D* a = p.collider;
-        Collider2D* b = q.collider;
-        if (b->sequence() < a->sequence()) std::swap(a, b);
-        nextContacts_.push_back({a->sequence(), b->sequence(), a, b, false, false});
+    if (ranked_.size() < bound) {
+        ranked_.resize(bound + bound / 2);
+        rankedScratch_.resize(ranked_.size());
     }
-    sortContacts(nextContacts_, contactScratch_);
+    // Exact tests; the pairs that overlap are kept, the earlier collider first.
+    const size_t ranks = bySequence_.size();
+    byFirst_.assign(ranks + 1, 0);
+    bySecond_.assign(ranks + 1, 0);
+    size_t kept = 0;
+    for (size_t i = 0; i < found; ++i) {
+        const ProxyPair pair = candidates_[i];
+        const ProxyShape& p = shapes_[pair.a];
+        const ProxyShape& q = shapes_[pair.b];
+        // Two colliders of one object, or of one body, never pair.
+        if (p.group == q.group) continue;
+        if (p.shape.kind == Shape2D::Kind::Circle && q.shape.kind == Shape2D::Kind::Circle) {
+            const float r = p.shape.radius + q.shape.radius;  // the common case, inline
+            if (!((q.shape.center - p.shape.center).sqrMagnitude() < r * r)) continue;
+        } else if (!overlaps(p.shape, q.shape)) {
+            continue;
+        }
+        RankedPair r = p.rank < q.rank ? RankedPair{p.rank, q.rank, pair.a, pair.b}
+                                       : RankedPair{q.rank, p.rank, pair.b, pair.a};
+        ++byFirst_[r.first + 1];
+        ++bySecond_[r.second + 1];
+        ranked_[kept++] = r;
+    }
+    sortByRank(kept);
+}
+
+void PhysicsWorld::sortByRank(size_t count) {
+    // Each collider's contacts: those it leads plus those it follows.
+    for (size_t r = 0; r + 1 < byFirst_.size(); ++r)
+        proxies_[bySequence_[r]].contactCount = byFirst_[r + 1] + bySecond_[r + 1];
+    // Two counting passes, by the later collider's rank and then (stably) by
+    // the earlier one's: the set comes out in (seqA, seqB) order.
+    for (size_t r = 1; r < byFirst_.size(); ++r) {
+        byFirst_[r] += byFirst_[r - 1];
+        bySecond_[r] += bySecond_[r - 1];
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const RankedPair& r = ranked_[i];
+        rankedScratch_[bySecond_[r.second]++] = r;
+    }
+    nextContacts_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const RankedPair& r = rankedScratch_[i];
+        nextContacts_[byFirst_[r.first]++] =
+            Contact{rankSequence_[r.first], rankSequence_[r.second], r.a, r.b, false, false};
+    }
 }
 
 void PhysicsWorld::mergeContacts() {
     // Both sets are sorted by pair, so one walk yields enters, stays and
-    // exits already in delivery order.
+    // exits already in delivery order. Stays and Exits are queued only when
+    // some component on either side has that hook; Enters whenever either
+    // side listens at all, since sending one is what makes an Exit owed.
     events_.clear();
-    auto listened = [this](const Contact& k) {
-        ColliderProxy& pa = proxies_[static_cast<size_t>(k.a->slot_.index)];
-        ColliderProxy& pb = proxies_[static_cast<size_t>(k.b->slot_.index)];
-        ensureOwner(pa);
-        ensureOwner(pb);
-        return pa.listens || pb.listens;
-    };
+    eventsStamp_ = ObjectRegistry::removals();
+    auto hooksOf = [this](const Contact& k) { return shapes_[k.a].hooks | shapes_[k.b].hooks; };
     const size_t nOld = contacts_.size(), nNew = nextContacts_.size();
     size_t i = 0, j = 0;
     while (i < nOld || j < nNew) {
-        if (i < nOld && !contacts_[i].a) {
+        if (i < nOld && contacts_[i].removed()) {
             ++i;
             continue;
         }
@@ -272,19 +393,21 @@ void PhysicsWorld::mergeContacts() {
         bool newFirst = i == nOld || (j < nNew && nextContacts_[j] < contacts_[i]);
         if (oldFirst) {
             const Contact& k = contacts_[i++];
-            if ((k.enteredA || k.enteredB) && listened(k))
+            if ((k.enteredA || k.enteredB) && (hooksOf(k) & kHookTriggerExit))
                 events_.push_back({k.a, k.b, 0, TriggerPhase::Exit, k.enteredA, k.enteredB});
         } else if (newFirst) {
             Contact& k = nextContacts_[j];
             // Nobody to tell: count it as entered so its Exit is owed as usual.
-            k.enteredA = k.enteredB = !listened(k);
-            if (!k.enteredA) events_.push_back({k.a, k.b, static_cast<uint32_t>(j), TriggerPhase::Enter});
+            const bool listened = hooksOf(k) != 0;
+            k.enteredA = k.enteredB = !listened;
+            if (listened) events_.push_back({k.a, k.b, static_cast<uint32_t>(j), TriggerPhase::Enter});
             ++j;
         } else {
             Contact& k = nextContacts_[j];
             k.enteredA = contacts_[i].enteredA;
             k.enteredB = contacts_[i].enteredB;
-            if (listened(k)) events_.push_back({k.a, k.b, static_cast<uint32_t>(j), TriggerPhase::Stay});
+            if (hooksOf(k) & kHookTriggerStay)
+                events_.push_back({k.a, k.b, static_cast<uint32_t>(j), TriggerPhase::Stay});
             ++i;
             ++j;
         }
@@ -295,23 +418,75 @@ void PhysicsWorld::mergeContacts() {
 
 void PhysicsWorld::dispatch() {
     // Nothing appends to events_ or resizes contacts_ while this runs.
+    const uint64_t stamp = eventsStamp_;
     for (size_t k = 0; k < events_.size(); ++k) {
         const TriggerEvent e = events_[k];
-        if (e.phase == TriggerPhase::Enter) {
-            // Marked before the call: from here on that side is owed an Exit,
-            // even if its own callback ends the contact.
-            if (stillValid(e.phase, e.a.get(), e.b.get(), e.contact)) {
-                contacts_[e.contact].enteredA = true;
-                send(e.phase, e.a, e.b, e.contact);
-            }
-            if (stillValid(e.phase, e.b.get(), e.a.get(), e.contact)) {
-                contacts_[e.contact].enteredB = true;
-                send(e.phase, e.b, e.a, e.contact);
-            }
-            continue;
+        switch (e.phase) {
+            case TriggerPhase::Enter:
+                deliverOrSend<TriggerPhase::Enter>(e.a, e.b, e.contact, stamp);
+                deliverOrSend<TriggerPhase::Enter>(e.b, e.a, e.contact, stamp);
+                break;
+            case TriggerPhase::Stay:
+                deliverOrSend<TriggerPhase::Stay>(e.a, e.b, e.contact, stamp);
+                deliverOrSend<TriggerPhase::Stay>(e.b, e.a, e.contact, stamp);
+                break;
+            case TriggerPhase::Exit:
+                if (e.toA) deliverOrSend<TriggerPhase::Exit>(e.a, e.b, e.contact, stamp);
+                if (e.toB) deliverOrSend<TriggerPhase::Exit>(e.b, e.a, e.contact, stamp);
+                break;
         }
-        if (e.toA) send(e.phase, e.a, e.b, e.contact);
-        if (e.toB) send(e.phase, e.b, e.a, e.contact);
+    }
+}
+
+template <TriggerPhase Phase>
+void PhysicsWorld::deliverOrSend(uint32_t receiver, uint32_t other, uint32_t contact, uint64_t stamp) {
+    // While nothing has changed since the step read the scene, the listeners
+    // it listed are exactly those the careful path would find.
+    if (SceneChanges::count == changesAtRefresh_ && ObjectRegistry::removals() == stamp) {
+        deliver<Phase>(receiver, other, contact, stamp);
+        return;
+    }
+    const Side r = side(receiver), o = side(other);
+    if constexpr (Phase == TriggerPhase::Enter) {
+        // Marked before the call: from here on that side is owed an Exit,
+        // even if its own callback ends the contact.
+        if (!stillValid(Phase, r.get(stamp), o.get(stamp), contact)) return;
+        Contact& k = contacts_[contact];
+        (k.a == receiver ? k.enteredA : k.enteredB) = true;
+    }
+    send<Phase>(r, o, stamp, contact);
+}
+
+template <TriggerPhase Phase>
+void PhysicsWorld::deliver(uint32_t receiver, uint32_t other, uint32_t contact, uint64_t stamp) {
+    // Nothing changed since the listing: what stillValid would check holds as
+    // listed (no contact was removed, nothing registered or destroyed).
+    const Listeners& d = listeners_[receiver];
+    if (!d.live || (Phase != TriggerPhase::Exit && listeners_[other].pending)) return;
+    if constexpr (Phase == TriggerPhase::Enter) {
+        Contact& k = contacts_[contact];
+        (k.a == receiver ? k.enteredA : k.enteredB) = true;
+    }
+    constexpr uint32_t hook = hookOf(Phase);
+    if (!(d.hooks & hook)) return;
+    Collider2D& o = *proxies_[other].registered;
+    // Copied out: the callbacks cannot change them unless they change the
+    // scene, which ends this loop.
+    const uint64_t changes = changesAtRefresh_;
+    const Listener* const end = listenerList_.data() + d.first + d.count;
+    for (const Listener* it = listenerList_.data() + d.first; it != end; ++it) {
+        const Listener l = *it;
+        if (!(l.hooks & hook)) continue;
+        if constexpr (Phase == TriggerPhase::Enter) l.component->onTriggerEnter(o);
+        else if constexpr (Phase == TriggerPhase::Stay) l.component->onTriggerStay(o);
+        else l.component->onTriggerExit(o);
+        if (SceneChanges::count != changes || ObjectRegistry::removals() != stamp) {
+            // Something changed: go on the careful way, from the next component.
+            const Listeners& now = listeners_[receiver];
+            resume<Phase>(side(receiver), side(other), stamp, contact, l.pass, l.index + 1u,
+                          l.pass == 0 ? now.objectComponents : now.bodyComponents, now.bodyObject, now.bodyRef);
+            return;
+        }
     }
 }
 
@@ -319,43 +494,66 @@ bool PhysicsWorld::stillValid(TriggerPhase phase, Collider2D* receiver, Collider
     if (!other || !live(receiver)) return false;
     // An Exit may name a collider that is unregistering or about to be destroyed.
     if (phase == TriggerPhase::Exit) return true;
-    return contacts_[contact].a != nullptr && !other->isPendingDestroy();
+    return !contacts_[contact].removed() && !other->isPendingDestroy();
 }
 
-void PhysicsWorld::send(TriggerPhase phase, const Ref<Collider2D>& receiver, const Ref<Collider2D>& other,
-                        uint32_t contact) {
-    Collider2D* r = receiver.get();
-    Collider2D* o = other.get();
-    if (!stillValid(phase, r, o, contact)) return;
-    ColliderProxy& proxy = proxies_[static_cast<size_t>(r->slot_.index)];
-    ensureOwner(proxy);
-    if (!proxy.listens) return;
-    const Ref<SceneObject> bodyObject = proxy.bodyObject;  // proxies_ may grow during callbacks
+template <TriggerPhase Phase>
+void PhysicsWorld::send(Side receiver, Side other, uint64_t stamp, uint32_t contact) {
+    // Raw pointers while nothing was freed; handles (which see frees) otherwise.
+    Collider2D* r = receiver.get(stamp);
+    Collider2D* o = other.get(stamp);
+    if (!stillValid(Phase, r, o, contact)) return;
+    const ColliderOwner& owner = r->owner();
+    if (!(owner.hooks & hookOf(Phase))) return;
+    SceneObject* const bodyObject = owner.bodyObject;
+    callFrom<Phase>(receiver, other, stamp, contact, 0, 0, r->sceneObject().components().size(), bodyObject,
+                    Ref<SceneObject>(bodyObject), r, o);
+}
 
-    SceneObject* obj = &r->sceneObject();
-    for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 1) {
-            if (!bodyObject) break;
-            obj = bodyObject.get();
+template <TriggerPhase Phase>
+void PhysicsWorld::resume(Side receiver, Side other, uint64_t stamp, uint32_t contact, uint32_t pass, uint32_t next,
+                          size_t n, SceneObject* bodyObject, const Ref<SceneObject>& bodyRef) {
+    // The checks that follow every callback, then the rest of the walk.
+    Collider2D* r = receiver.get(stamp);
+    Collider2D* o = other.get(stamp);
+    if (!stillValid(Phase, r, o, contact)) return;
+    SceneObject* obj = pass == 0 ? &r->sceneObject() : ObjectRegistry::removals() == stamp ? bodyObject : bodyRef.get();
+    if (!obj) return;
+    callFrom<Phase>(receiver, other, stamp, contact, pass, next, std::min(n, obj->components().size()), bodyObject,
+                    bodyRef, r, o);
+}
+
+template <TriggerPhase Phase>
+void PhysicsWorld::callFrom(Side receiver, Side other, uint64_t stamp, uint32_t contact, uint32_t pass, size_t i,
+                            size_t n, SceneObject* bodyObjectRaw, const Ref<SceneObject>& bodyObject, Collider2D* r,
+                            Collider2D* o) {
+    constexpr uint32_t hook = hookOf(Phase);
+    auto currentBodyObject = [&] { return ObjectRegistry::removals() == stamp ? bodyObjectRaw : bodyObject.get(); };
+    SceneObject* obj = pass == 0 ? &r->sceneObject() : currentBodyObject();
+    for (; pass < 2; ++pass) {
+        if (pass == 1 && i == 0) {
+            // Starting the body's object: components added by now are included.
+            if (!bodyObjectRaw) break;
+            obj = currentBodyObject();
+            if (!obj) return;
+            n = obj->components().size();
         }
         // Components added by these callbacks are not called for this event.
-        size_t n = obj->components().size();
-        for (size_t i = 0; i < n; ++i) {
+        for (; i < n; ++i) {
             Component& c = *obj->components()[i];
-            if (!(c.hookMask() & kHookTrigger) || !c.isActiveAndEnabled()) continue;
-            switch (phase) {
-                case TriggerPhase::Enter: c.onTriggerEnter(*o); break;
-                case TriggerPhase::Stay: c.onTriggerStay(*o); break;
-                case TriggerPhase::Exit: c.onTriggerExit(*o); break;
-            }
+            if (!(c.hookMask() & hook) || !c.isActiveAndEnabled()) continue;
+            if constexpr (Phase == TriggerPhase::Enter) c.onTriggerEnter(*o);
+            else if constexpr (Phase == TriggerPhase::Stay) c.onTriggerStay(*o);
+            else c.onTriggerExit(*o);
             // The callback may have destroyed, disabled or freed anything.
-            r = receiver.get();
-            o = other.get();
-            if (!stillValid(phase, r, o, contact)) return;
-            obj = pass == 0 ? &r->sceneObject() : bodyObject.get();
+            r = receiver.get(stamp);
+            o = other.get(stamp);
+            if (!stillValid(Phase, r, o, contact)) return;
+            obj = pass == 0 ? &r->sceneObject() : currentBodyObject();
             if (!obj) return;
             n = std::min(n, obj->components().size());
         }
+        i = 0;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/math/vec.h"
+#include "engine/physics/broadphase.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/proxy.h"
@@ -25,6 +26,9 @@ namespace eng {
 class World;
 class Body2D;
 class Collider2D;
+class Component;
+class SceneObject;
+class Transform;
 
 class PhysicsWorld {
 public:
@@ -53,6 +57,10 @@ public:
     int contactCount() const { return static_cast<int>(liveContacts_); }
     int colliderCount() const { return static_cast<int>(colliderCount_); }
 
+    // The hierarchy or the components at or below `root` changed: colliders
+    // there look their body and listeners up again when next asked.
+    void ownersChanged(SceneObject& root);
+
 private:
     friend class Collider2D;
     friend class Body2D;
@@ -64,36 +72,89 @@ private:
 
     void integrate(float dt);
     void refreshProxies();
+    void rankBySequence(size_t firstNewcomer);
     void findContacts();
+    void sortByRank(size_t count);
     void mergeContacts();
     void dispatch();
-    void resolveOwner(ColliderProxy& p);
-    void ensureOwner(ColliderProxy& p) {
-        if (p.ownerStamp != stamp_) resolveOwner(p);
-    }
     void untrack(Collider2D& c, bool sendExits);
-    void send(TriggerPhase phase, const Ref<Collider2D>& receiver, const Ref<Collider2D>& other, uint32_t contact);
+    // One side of a call: the collider as registered, and its handle for
+    // when objects were freed since `stamp` (ObjectRegistry::removals()).
+    struct Side {
+        Collider2D* raw;
+        const Ref<Collider2D>& ref;
+        Collider2D* get(uint64_t stamp) const;
+    };
+    Side side(uint32_t slot) const { return {proxies_[slot].registered, proxies_[slot].ref}; }
+    // The careful path: every call re-checks both sides through handles.
+    template <TriggerPhase Phase>
+    void send(Side receiver, Side other, uint64_t stamp, uint32_t contact);
+    template <TriggerPhase Phase>
+    void resume(Side receiver, Side other, uint64_t stamp, uint32_t contact, uint32_t pass, uint32_t next, size_t n,
+                SceneObject* bodyObject, const Ref<SceneObject>& bodyRef);
+    template <TriggerPhase Phase>
+    void callFrom(Side receiver, Side other, uint64_t stamp, uint32_t contact, uint32_t pass, size_t i, size_t n,
+                  SceneObject* bodyObjectRaw, const Ref<SceneObject>& bodyObject, Collider2D* r, Collider2D* o);
+    // The quick path, while the scene is as the step found it (SceneChanges).
+    template <TriggerPhase Phase>
+    void deliver(uint32_t receiver, uint32_t other, uint32_t contact, uint64_t stamp);
+    template <TriggerPhase Phase>
+    void deliverOrSend(uint32_t receiver, uint32_t other, uint32_t contact, uint64_t stamp);
+    void listLiveListeners();
     bool stillValid(TriggerPhase phase, Collider2D* receiver, Collider2D* other, uint32_t contact) const;
 
     Vec2 gravity_{0, -9.81f};
     LayerMatrix layers_;
-    uint64_t stamp_ = 1;      // owner lookups older than this are stale
     bool stepping_ = false;
 
     std::vector<ColliderProxy> proxies_;  // by slot (Collider2D::slot_)
+    std::vector<ProxyShape> shapes_;      // by slot
+    // Each registered collider's active trigger components as the step began.
+    struct Listener {
+        Component* component;
+        uint32_t hooks;
+        uint16_t pass;   // 0: the collider's object, 1: its body's object
+        uint16_t index;  // in that object's components
+    };
+    struct Listeners {
+        uint32_t first = 0, count = 0;  // in listenerList_
+        uint32_t hooks = 0;
+        bool live = false, pending = false;
+        size_t objectComponents = 0, bodyComponents = 0;
+        SceneObject* bodyObject = nullptr;
+        Ref<SceneObject> bodyRef;
+    };
+    std::vector<Listeners> listeners_;    // by slot
+    std::vector<Listener> listenerList_;
+    uint64_t changesAtRefresh_ = 0;       // SceneChanges::count when the listeners were listed
     std::vector<uint32_t> freeSlots_;     // slots whose sweep entry is gone, ready for reuse
     std::vector<SweepEntry> sweep_;       // sorted along the sweep axis after each step
     std::vector<SweepEntry> sweepScratch_;
     size_t sortedCount_ = 0;              // sweep_[0, sortedCount_) was sorted by the last step
     size_t colliderCount_ = 0;
+    std::vector<uint32_t> bySequence_;    // registered slots in creation order, as of the last step
+    std::vector<uint32_t> sequenceScratch_;
+    std::vector<uint64_t> rankSequence_;  // creation sequence by rank
     std::vector<Body2D*> bodies_;         // registration order; null once removed
-    std::vector<ProxyPair> candidates_;
+    StripScratch strips_;
+    std::vector<ProxyPair> candidates_;   // working room of the pair search
+    struct RankedPair {
+        uint32_t first, second;  // ranks, first < second
+        uint32_t a, b;           // their slots
+    };
+    std::vector<RankedPair> ranked_, rankedScratch_;
+    std::vector<uint32_t> byFirst_, bySecond_;  // counting sort buckets by rank
     std::vector<Contact> contacts_;       // current set, sorted
     std::vector<Contact> nextContacts_;   // being built by the step
-    std::vector<Contact> contactScratch_;
     size_t liveContacts_ = 0;
     std::vector<TriggerEvent> events_;
-    std::vector<Ref<Collider2D>> exitScratch_;  // stack: unregistrations can nest
+    uint64_t eventsStamp_ = 0;            // ObjectRegistry::removals() when events_ was filled
+    struct PendingExit {
+        Ref<Collider2D> ref;
+        Collider2D* raw;
+    };
+    std::vector<PendingExit> exitScratch_;  // stack: unregistrations can nest
+    std::vector<Transform*> ownerScratch_;
 };
 
 }  // namespace eng

@@ -15,15 +15,19 @@ class SceneObject;
 
 struct ColliderProxy {
     Collider2D* collider = nullptr;  // null once unregistered; the slot is reused after the next step
+    Collider2D* registered = nullptr;  // the collider that took the slot, kept after it leaves
+    Ref<Collider2D> ref;               // the same, as a handle that sees it freed
     SceneObject* object = nullptr;
-    Shape2D shape;                   // world shape at the last step
-    uint32_t contactCount = 0;       // contacts it has in the current set
+    uint64_t sequence = 0;             // the collider's creation sequence
+    uint32_t contactCount = 0;         // contacts it has in the current set
+};
 
-    // Owner data, looked up at most once per step and only for colliders in contacts.
-    uint64_t ownerStamp = 0;
-    Body2D* body = nullptr;
-    Ref<SceneObject> bodyObject;  // the body's object when it is not `object`
-    bool listens = false;         // some component on object or bodyObject has trigger hooks
+// What the pair tests and the merge read, packed apart from the proxies.
+struct ProxyShape {
+    Shape2D shape;       // world shape at the last step
+    uintptr_t group = 0; // its body, else its object: equal groups never pair
+    uint32_t rank = 0;   // place in creation order among this step's colliders
+    uint32_t hooks = 0;  // trigger hooks on its object and its body's, as the step began
 };
 
 // Small and contiguous so the sweep's inner loop stays in cache.

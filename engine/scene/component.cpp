@@ -1,25 +1,24 @@
 #include "engine/scene/component.h"
 
 #include "engine/routine/scheduler.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
 namespace eng {
 
-Component::Component(const Component& o) : Object(o), hookMask_(o.hookMask_), enabled_(o.enabled_) {}
+Component::Component(const Component& o)
+    : Object(o), hookMask_(o.hookMask_), physicsRole_(o.physicsRole_), enabled_(o.enabled_) {}
 
 Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
-
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    SceneChanges::note();
     if (!owner_ || !owner_->activeInHierarchy() || !created_ || destroyed_) return;
     if (enabled) world().enableComponent(*this);
     else world().disableComponent(*this);

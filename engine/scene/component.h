@@ -27,8 +27,14 @@ enum Hook : uint32_t {
     kHookUpdate = 1u << 0,
     kHookPhysicsStep = 1u << 1,
     kHookLateUpdate = 1u << 2,
-    kHookTrigger = 1u << 3,
+    kHookTriggerEnter = 1u << 3,
+    kHookTriggerStay = 1u << 4,
+    kHookTriggerExit = 1u << 5,
+    kHookTrigger = kHookTriggerEnter | kHookTriggerStay | kHookTriggerExit,
 };
+
+// What a component is to the trigger physics, so the owner lookups need no casts.
+enum class PhysicsRole : uint8_t { None, Body, Collider };
 
 class Component : public Object {
 public:
@@ -42,7 +48,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;  // defined in scene_object.h
     bool isPendingDestroy() const { return pendingDestroy_; }
 
     // Lifecycle. onCreate runs once, when the object is first active (inside
@@ -73,12 +79,14 @@ public:
     void stopAllRoutines();
 
     uint32_t hookMask() const { return hookMask_; }
+    PhysicsRole physicsRole() const { return physicsRole_; }
     uint64_t sequence() const { return sequence_; }
     bool created() const { return created_; }
     bool started() const { return started_; }
 
 protected:
     void setHookMask(uint32_t m) { hookMask_ = m; }
+    void setPhysicsRole(PhysicsRole r) { physicsRole_ = r; }
 
 private:
     friend class SceneObject;
@@ -86,6 +94,7 @@ private:
     SceneObject* owner_ = nullptr;
     uint64_t sequence_ = 0;  // creation order, the order hooks run in
     uint32_t hookMask_ = 0;
+    PhysicsRole physicsRole_ = PhysicsRole::None;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
@@ -101,10 +110,10 @@ constexpr uint32_t hookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&D::onUpdate), void (Component::*)()>) m |= kHookUpdate;
     if constexpr (!std::is_same_v<decltype(&D::onPhysicsStep), void (Component::*)()>) m |= kHookPhysicsStep;
     if constexpr (!std::is_same_v<decltype(&D::onLateUpdate), void (Component::*)()>) m |= kHookLateUpdate;
-    if constexpr (!std::is_same_v<decltype(&D::onTriggerEnter), void (Component::*)(Collider2D&)> ||
-                  !std::is_same_v<decltype(&D::onTriggerStay), void (Component::*)(Collider2D&)> ||
-                  !std::is_same_v<decltype(&D::onTriggerExit), void (Component::*)(Collider2D&)>)
-        m |= kHookTrigger;
+    using TriggerHook = void (Component::*)(Collider2D&);
+    if constexpr (!std::is_same_v<decltype(&D::onTriggerEnter), TriggerHook>) m |= kHookTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&D::onTriggerStay), TriggerHook>) m |= kHookTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&D::onTriggerExit), TriggerHook>) m |= kHookTriggerExit;
     return m;
 }
 }  // namespace detail

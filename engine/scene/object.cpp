@@ -2,11 +2,6 @@
 
 namespace eng {
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::slots() {
-    static std::vector<Slot> s(1);  // slot 0 is the null slot
-    return s;
-}
-
 std::vector<uint32_t>& ObjectRegistry::freeList() {
     static std::vector<uint32_t> f;
     return f;
@@ -34,6 +29,7 @@ void ObjectRegistry::remove(ObjectId id) {
     ++s[id.index].generation;
     if (s[id.index].generation == 0) s[id.index].generation = 1;
     freeList().push_back(id.index);
+    ++removals_;
 }
 
 size_t ObjectRegistry::liveCount() {

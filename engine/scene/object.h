@@ -30,14 +30,22 @@ public:
         return slot.generation == id.generation ? slot.object : nullptr;
     }
     static size_t liveCount();
+    // Counts slots freed so far: while it holds still, raw pointers taken
+    // from handles stay valid.
+    static uint64_t removals() { return removals_; }
 
 private:
     struct Slot {
         Object* object = nullptr;
         uint32_t generation = 1;
     };
-    static std::vector<Slot>& slots();
+    // Inline: every handle dereference goes through here.
+    static std::vector<Slot>& slots() {
+        static std::vector<Slot> s(1);  // slot 0 is the null slot
+        return s;
+    }
     static std::vector<uint32_t>& freeList();
+    static inline uint64_t removals_ = 0;
 };
 
 class Object {

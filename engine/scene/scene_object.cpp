@@ -1,5 +1,6 @@
 #include "engine/scene/scene_object.h"
 
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/world.h"
 
 namespace eng {
@@ -26,6 +27,7 @@ void SceneObject::refreshActive() {
     bool should = activeSelf_ && (!p || p->activeInHierarchy_);
     if (should == activeInHierarchy_) return;
     activeInHierarchy_ = should;
+    SceneChanges::note();
     if (should) world_->activate(*this);
     else world_->deactivate(*this);
     // Hooks may have flipped this object again or reparented children: walk a
@@ -42,7 +44,9 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    SceneChanges::note();
     world_->registerComponent(ref);
+    if (World::changesOwners(ref)) world_->ownersChanged(*this);
     if (activeInHierarchy_) {
         ref.created_ = true;
         ref.onCreate();
@@ -58,6 +62,7 @@ void SceneObject::setSceneRecursive(Scene* s) {
 }
 
 void SceneObject::onParentChanged() {
+    world_->ownersChanged(*this);
     if (SceneObject* p = parentObject()) {
         if (p->scene_ != scene_) setSceneRecursive(p->scene_);
         if (p->isTemplate_ != isTemplate_) world_->markTemplate(*this, p->isTemplate_);

@@ -131,4 +131,9 @@ private:
     size_t storageIndex_ = 0;
 };
 
+// Here, where the object is complete, so hot loops can inline it.
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
+
 }  // namespace eng

@@ -1,11 +1,29 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/math/mathf.h"
 #include "engine/scene/scene_object.h"
 
 namespace eng {
+namespace {
+
+// Rotating a vector by the identity quaternion, or multiplying a quaternion
+// by it, gives back the same bits exactly when no component is -0 (the sums
+// with the zero terms may turn it into +0) or non-finite (0 × inf is NaN).
+bool passesThrough(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits != 0x80000000u && (bits & 0x7f800000u) != 0x7f800000u;
+}
+bool passesThrough(Vec3 v) { return passesThrough(v.x) && passesThrough(v.y) && passesThrough(v.z); }
+bool passesThrough(const Quat& q) {
+    return passesThrough(q.x) && passesThrough(q.y) && passesThrough(q.z) && passesThrough(q.w);
+}
+
+}  // namespace
 
 Vec3 Transform::position() const {
     return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
@@ -16,11 +34,14 @@ void Transform::setPosition(Vec3 p) {
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    const Quat p = parent_->rotation();
+    return unrotated_ && passesThrough(p) ? p : p * localRotation_;
 }
 
 void Transform::setRotation(Quat q) {
     localRotation_ = (parent_ ? parent_->rotation().inverse() * q : q).normalized();
+    refreshPlain();
 }
 
 void Transform::setZAngle(float deg) {
@@ -34,7 +55,8 @@ void Transform::setLocalZAngle(float deg) {
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? scaleMul(parent_->lossyScale(), localScale_) : localScale_;
+    if (!parent_) return localScale_;
+    return unscaled_ ? parent_->lossyScale() : scaleMul(parent_->lossyScale(), localScale_);  // × 1 is exact
 }
 
 void Transform::setUp(Vec3 dir) {
@@ -46,13 +68,17 @@ void Transform::setUp(Vec3 dir) {
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    Vec3 p = localRotation_ * scaleMul(localScale_, local) + localPosition_;
+    // × 1 is exact, and so is the identity rotation where it passes through.
+    Vec3 p = unrotated_ && unscaled_ && passesThrough(local) ? local + localPosition_
+                                                            : localRotation_ * scaleMul(localScale_, local) + localPosition_;
     return parent_ ? parent_->transformPoint(p) : p;
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
-    Vec3 r = localRotation_.inverse() * (p - localPosition_);
+    const Vec3 d = p - localPosition_;
+    if (unrotated_ && unscaled_ && passesThrough(d)) return d;  // ÷ 1 is exact
+    Vec3 r = localRotation_.inverse() * d;
     auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
     return {safeDiv(r.x, localScale_.x), safeDiv(r.y, localScale_.y), safeDiv(r.z, localScale_.z)};
 }
@@ -75,6 +101,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
         localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+        refreshPlain();
     }
     owner_->onParentChanged();
 }

@@ -23,11 +23,20 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) { localPosition_ = p; }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q.normalized();
+        refreshPlain();
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerDegrees(); }
-    void setLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::euler(deg); }
+    void setLocalEulerAngles(Vec3 deg) {
+        localRotation_ = Quat::euler(deg);
+        refreshPlain();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        refreshPlain();
+    }
 
     // World values.
     Vec3 position() const;
@@ -66,12 +75,19 @@ public:
 private:
     friend class World;
     friend class SceneObject;
+    // Most 2D objects neither turn nor scale; composing with them is then a
+    // translation, skipped through where it gives the same bits.
+    void refreshPlain() {
+        unrotated_ = localRotation_.x == 0 && localRotation_.y == 0 && localRotation_.z == 0 && localRotation_.w == 1;
+        unscaled_ = localScale_.x == 1 && localScale_.y == 1 && localScale_.z == 1;
+    }
     SceneObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1, 1, 1};
+    bool unrotated_ = true, unscaled_ = true;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/routine/scheduler.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/frame_profiler.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template_library.h"
 #include "engine/services/random.h"
@@ -126,6 +127,7 @@ SceneObject& World::cloneTree(const SceneObject& src, Transform* parent, CloneMa
     o.transform_.localPosition_ = src.transform_.localPosition_;
     o.transform_.localRotation_ = src.transform_.localRotation_;
     o.transform_.localScale_ = src.transform_.localScale_;
+    o.transform_.refreshPlain();
     if (parent) {
         o.isTemplate_ = parent->sceneObject().isTemplate_;
         o.scene_ = parent->sceneObject().scene_;
@@ -275,6 +277,11 @@ void World::runHook(uint32_t hook) {
 
 // ---------------------------------------------------------------- destruction
 
+void World::ownersChanged(SceneObject& root) {
+    SceneChanges::note();
+    if (physics_) physics_->ownersChanged(root);
+}
+
 void World::destroy(SceneObject& obj, float delay, bool unscaled) {
     if (obj.isTemplate_ && &obj == templateRoot_) return;
     if (delay > 0) {
@@ -286,6 +293,7 @@ void World::destroy(SceneObject& obj, float delay, bool unscaled) {
 
 void World::markDestroy(SceneObject& obj) {
     if (obj.pendingDestroy_) return;
+    SceneChanges::note();
     obj.pendingDestroy_ = true;
     for (auto& c : obj.components_) c->pendingDestroy_ = true;
     for (Transform* t : obj.transform_.children_) {
@@ -308,6 +316,7 @@ void World::markDestroy(SceneObject& obj) {
 
 void World::destroy(Component& c) {
     if (c.pendingDestroy_) return;
+    SceneChanges::note();
     c.pendingDestroy_ = true;
     componentDestroyQueue_.push_back(&c);
 }
@@ -323,6 +332,7 @@ void World::runComponentDestroyHooks(Component& c) {
     routines_->stopAllOf(&c);
     if (c.created_) c.onDestroy();
     c.destroyed_ = true;
+    SceneChanges::note();
 }
 
 void World::runDestroyHooks(SceneObject& obj, DestroyScratch& s) {
@@ -385,9 +395,13 @@ void World::processDestroys() {
     std::erase_if(startQueue_, dead);
 
     for (Component* c : freedComponents) {
-        auto& list = c->owner_->components_;
+        SceneObject& owner = *c->owner_;
+        const bool owners = changesOwners(*c);
+        auto& list = owner.components_;
         auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
         if (it != list.end()) list.erase(it);
+        SceneChanges::note();
+        if (owners) ownersChanged(owner);
     }
     // Detach roots of destroyed trees from surviving parents, then free.
     for (SceneObject* o : freed) {

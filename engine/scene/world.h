@@ -129,6 +129,11 @@ private:
                                  const Quat* rotation);
     SceneObject& cloneTree(const SceneObject& src, Transform* parent, CloneMap& map);
     void markDestroy(SceneObject& obj);
+    // A body or a trigger listener decides whom the colliders nearby report to.
+    static bool changesOwners(const Component& c) {
+        return c.physicsRole() == PhysicsRole::Body || (c.hookMask() & kHookTrigger);
+    }
+    void ownersChanged(SceneObject& root);
     // The destruction pass's working lists. The outermost pass reuses the
     // world's set, so steady destruction allocates nothing; a pass entered
     // again from a destroy hook works on its own.

@@ -349,6 +349,55 @@ TEST_F(PhysicsTriggers, ChildCollidersReportToTheirBodysObjectAndNeverPairWithEa
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "3 ship stay enemy"), 0);
 }
 
+TEST_F(PhysicsTriggers, BodiesFollowReparentingAndBodiesAddedOrRemoved) {
+    SceneObject& ship = world.create("ship");
+    Body2D& shipBody = ship.addComponent<Body2D>();
+    ship.addComponent<Recorder>().out = &log;
+    CircleCollider2D& hull = circle("hull", {0, 0});
+    hull.transform().setParent(&ship.transform());
+    CircleCollider2D& drone = circle("drone", {0.3f, 0});
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"1 hull enter drone", "1 ship enter drone", "1 drone enter hull"}));
+
+    // Docked: one body with the hull, so no pair, and the ship hears the drone's side.
+    drone.transform().setParent(&ship.transform());
+    EXPECT_EQ(drone.attachedBody(), &shipBody);
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"2 hull exit drone", "2 ship exit drone", "2 drone exit hull", "2 ship exit hull"}));
+
+    // A body of its own makes it a separate mover again.
+    Body2D& own = drone.sceneObject().addComponent<Body2D>();
+    EXPECT_EQ(drone.attachedBody(), &own);
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"3 hull enter drone", "3 ship enter drone", "3 drone enter hull"}));
+
+    // Its body gone at the end of the frame, it rides with the ship once more.
+    world.destroy(own);
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"4 hull stay drone", "4 ship stay drone", "4 drone stay hull"}));
+    EXPECT_EQ(drone.attachedBody(), &shipBody);
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"5 hull exit drone", "5 ship exit drone", "5 drone exit hull", "5 ship exit hull"}));
+}
+
+TEST_F(PhysicsTriggers, ListenersAddedOrRemovedHearFromTheNextStep) {
+    circle("a", {0, 0});
+    SceneObject& mute = world.create("mute");
+    mute.transform().setPosition({0.5f, 0, 0});
+    mute.addComponent<CircleCollider2D>();
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"1 a enter mute"}));
+
+    Recorder& late = mute.addComponent<Recorder>();
+    late.out = &log;
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"2 a stay mute", "2 mute stay a"}));
+
+    world.destroy(late);
+    steps(2);
+    EXPECT_EQ(take(), (Lines{"3 a stay mute", "3 mute stay a", "4 a stay mute"}));
+}
+
 TEST_F(PhysicsTriggers, DisabledComponentsAreNotCalled) {
     CircleCollider2D& a = circle("a", {0, 0});
     circle("b", {0.5f, 0});

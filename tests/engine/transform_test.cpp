@@ -1,6 +1,11 @@
 // Transforms: world and local values through parents, rotation, negative scale.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
 #include "engine/scene/world.h"
 #include "engine/testing/test_world.h"
 
@@ -12,6 +17,48 @@ void expectNear(Vec3 a, Vec3 b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
     EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+// Bit for bit, but any NaN matches any NaN: which NaN an operation makes
+// depends on the instructions chosen, not on the formula.
+bool sameBits(float a, float b) { return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(Vec3 a, Vec3 b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z); }
+bool sameBits(eng::Quat a, eng::Quat b) {
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z) && sameBits(a.w, b.w);
+}
+
+// Unturned, unscaled parents are skipped through as a plain translation; the
+// result must keep the exact bits of the full composition (rotate, scale,
+// translate), -0 and non-finite parts included.
+TEST(Transform, UnturnedUnscaledParentsGiveTheBitsOfTheFullComposition) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Vec3> values{{1.5f, -2.25f, 0},   {-0.0f, 3, 0},      {0, -0.0f, -0.0f}, {-0.0f, -0.0f, -0.0f},
+                                   {1e-38f, -1e30f, 7}, {inf, 1, 0},        {2, -inf, 0},      {nan, 0, 0},
+                                   {0, 0, 0},           {0.1f, 0.2f, 0.3f}};
+    const eng::Quat id = eng::Quat::identity();
+    for (Vec3 parentPos : values)
+        for (Vec3 local : values) {
+            eng::testing::TestWorld tw;
+            auto& parent = tw.world().create("p").transform();
+            auto& child = tw.world().create("c", &parent).transform();
+            parent.setLocalPosition(parentPos);
+            child.setLocalPosition(local);
+            const Vec3 full = id * eng::scaleMul({1, 1, 1}, local) + parentPos;
+            EXPECT_TRUE(sameBits(child.position(), full)) << local.x << " " << local.y << " " << local.z;
+            EXPECT_TRUE(sameBits(parent.transformPoint(local), full));
+            const Vec3 d = local - parentPos;
+            const Vec3 back = id.inverse() * d;  // then ÷ 1 per axis
+            EXPECT_TRUE(sameBits(parent.inverseTransformPoint(local), Vec3{back.x / 1, back.y / 1, back.z / 1}));
+        }
+    // An unturned child's world rotation is its parent's, -0 parts included.
+    for (float degrees : {0.0f, -0.0f, 90.0f, 45.0f, -1e-20f, 180.0f}) {
+        eng::testing::TestWorld tw;
+        auto& parent = tw.world().create("p").transform();
+        auto& child = tw.world().create("c", &parent).transform();
+        parent.setLocalRotation(eng::Quat::fromZ(degrees));
+        EXPECT_TRUE(sameBits(child.rotation(), parent.rotation() * id)) << degrees;
+    }
 }
 
 TEST(Transform, WorldPositionComposesParentRotationAndScale) {
