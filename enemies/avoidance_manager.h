@@ -26,6 +26,14 @@ public:
     // Copies start empty: entities register with the copy themselves.
     AvoidanceManager() = default;
     AvoidanceManager(const AvoidanceManager& o);
+
+private:
+    bool anyNested();
+    template <bool Cached>
+    void relax();
+    // Working room, kept between frames.
+    std::vector<eng::Vec3> positions_;
+    std::vector<const eng::Transform*> sorted_;
 };
 
 }  // namespace rs

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -53,36 +57,72 @@ Strips layOut(const std::vector<SweepEntry>& entries) {
     return s;
 }
 
-// One sweep over a y-sorted run. With several strips a pair is kept only by
-// the strip of its larger left edge; an entry lying within this strip needs
-// no such test, since that edge then lies within its own bounds.
-size_t sweepRun(const SweepEntry* run, size_t n, const Strips& strips, int strip, std::vector<ProxyPair>& out,
-                size_t count) {
+constexpr size_t kPad = 3;  // entries after each strip, so four can always be read
+
+// One sweep over a y-sorted strip of `n` entries from `at`. With several
+// strips a pair is kept only by the strip of its larger left edge; an entry
+// lying within this strip needs no such test, since that edge then lies
+// within its own bounds. Candidates are written unconditionally and kept by
+// advancing the count: no branch to mispredict.
+size_t sweepStrip(const StripScratch& s, size_t at, size_t n, const Strips& strips, int strip,
+                  std::vector<ProxyPair>& out, size_t count) {
+    const float* minY = s.minY.data() + at;
+    const float* minX = s.minX.data() + at;
+    const float* maxX = s.maxX.data() + at;
+    const uint32_t* layerBit = s.layerBit.data() + at;
+    const uint32_t* proxy = s.proxy.data() + at;
     for (size_t i = 0; i < n; ++i) {
-        const SweepEntry p = run[i];
+        const float pMaxY = s.maxY[at + i], pMinX = minX[i], pMaxX = maxX[i];
+        const uint32_t pCollides = s.collidesWith[at + i], pProxy = proxy[i];
+        const bool spans = strips.count > 1 && (strips.of(pMinX) != strip || strips.of(pMaxX) != strip);
+#if defined(__SSE2__)
+        const __m128 vMaxY = _mm_set1_ps(pMaxY), vMinX = _mm_set1_ps(pMinX), vMaxX = _mm_set1_ps(pMaxX);
+        const __m128i vCollides = _mm_set1_epi32(static_cast<int>(pCollides)), zero = _mm_setzero_si128();
+        const __m128 left = _mm_set1_ps(strips.left), perUnit = _mm_set1_ps(strips.perUnit),
+                     last = _mm_set1_ps(static_cast<float>(strips.count - 1)), none = _mm_setzero_ps();
+        const __m128i here = _mm_set1_epi32(strip);
+        for (size_t j = i + 1; j < n; j += 4) {
+            const __m128 qMinX = _mm_loadu_ps(minX + j);
+            const __m128 inY = _mm_cmple_ps(_mm_loadu_ps(minY + j), vMaxY);
+            const int ys = _mm_movemask_ps(inY);
+            if (!ys) break;  // sorted along y: nothing further can reach p
+            __m128 hit = _mm_and_ps(inY, _mm_and_ps(_mm_cmple_ps(qMinX, vMaxX), _mm_cmpge_ps(_mm_loadu_ps(maxX + j), vMinX)));
+            const __m128i layers = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(layerBit + j)), vCollides);
+            hit = _mm_andnot_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(layers, zero)), hit);
+            if (spans) {
+                // The strip of max(left edges), clamped as Strips::of does.
+                __m128 f = _mm_mul_ps(_mm_sub_ps(_mm_max_ps(qMinX, vMinX), left), perUnit);
+                f = _mm_min_ps(_mm_max_ps(f, none), last);
+                hit = _mm_and_ps(hit, _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_cvttps_epi32(f), here)));
+            }
+            int bits = _mm_movemask_ps(hit);
+            if (n - j < 4) bits &= (1 << (n - j)) - 1;  // past the strip: padding
+            if (out.size() < count + 4) out.resize(2 * (count + 4));
+            ProxyPair* dst = out.data() + count;
+            dst[0] = {pProxy, proxy[j]};
+            dst += bits & 1;
+            dst[0] = {pProxy, proxy[j + 1]};
+            dst += (bits >> 1) & 1;
+            dst[0] = {pProxy, proxy[j + 2]};
+            dst += (bits >> 2) & 1;
+            dst[0] = {pProxy, proxy[j + 3]};
+            dst += (bits >> 3) & 1;
+            count = static_cast<size_t>(dst - out.data());
+            if (ys != 0xF) break;
+        }
+#else
         size_t end = i + 1;
-        while (end < n && run[end].sweepMin <= p.sweepMax) ++end;
-        if (end == i + 1) continue;
-        const bool spans = strips.count > 1 && (strips.of(p.crossMin) != strip || strips.of(p.crossMax) != strip);
-        // Written unconditionally and kept by advancing: no branch to mispredict.
+        while (end < n && minY[end] <= pMaxY) ++end;
         if (out.size() < count + (end - i - 1)) out.resize(2 * (count + (end - i - 1)));
         ProxyPair* dst = out.data() + count;
-        auto overlapping = [&p](const SweepEntry& q) {
-            return !(q.crossMin > p.crossMax) & !(q.crossMax < p.crossMin) & ((p.collidesWith & q.layerBit) != 0);
-        };
-        if (spans) {
-            for (size_t j = i + 1; j < end; ++j) {
-                const SweepEntry& q = run[j];
-                *dst = {p.proxy, q.proxy};
-                dst += overlapping(q) & (strips.of(q.crossMin > p.crossMin ? q.crossMin : p.crossMin) == strip);
-            }
-        } else {
-            for (size_t j = i + 1; j < end; ++j) {
-                *dst = {p.proxy, run[j].proxy};
-                dst += overlapping(run[j]);
-            }
+        for (size_t j = i + 1; j < end; ++j) {
+            bool hit = !(minX[j] > pMaxX) & !(maxX[j] < pMinX) & ((pCollides & layerBit[j]) != 0);
+            if (spans) hit = hit & (strips.of(minX[j] > pMinX ? minX[j] : pMinX) == strip);
+            *dst = {pProxy, proxy[j]};
+            dst += hit;
         }
         count = static_cast<size_t>(dst - out.data());
+#endif
     }
     return count;
 }
@@ -107,11 +147,21 @@ void sortSweep(std::vector<SweepEntry>& entries, size_t sortedPrefix, std::vecto
     entries.swap(scratch);
 }
 
+void StripScratch::resize(size_t n) {
+    for (auto* v : {&minY, &maxY, &minX, &maxX}) v->resize(n);
+    for (auto* v : {&layerBit, &collidesWith, &proxy}) v->resize(n);
+}
+
+void StripScratch::reserve(size_t n) {
+    n += kMaxStrips * kPad;
+    for (auto* v : {&minY, &maxY, &minX, &maxX}) v->reserve(n);
+    for (auto* v : {&layerBit, &collidesWith, &proxy}) v->reserve(n);
+}
+
 size_t findCandidatePairs(const std::vector<SweepEntry>& entries, StripScratch& scratch, std::vector<ProxyPair>& out) {
     const Strips strips = layOut(entries);
-    if (strips.count == 1) return sweepRun(entries.data(), entries.size(), strips, 0, out, 0);
     // Counting sort into the strips; walking the entries in y order keeps
-    // every strip sorted.
+    // every strip sorted. Entries that overlap nothing stay out.
     std::vector<uint32_t>& starts = scratch.starts;
     starts.assign(static_cast<size_t>(strips.count) + 1, 0);
     for (const SweepEntry& e : entries) {
@@ -119,19 +169,27 @@ size_t findCandidatePairs(const std::vector<SweepEntry>& entries, StripScratch& 
         for (int s = strips.of(e.crossMin), last = strips.of(e.crossMax); s <= last; ++s)
             ++starts[static_cast<size_t>(s) + 1];
     }
-    for (size_t s = 1; s < starts.size(); ++s) starts[s] += starts[s - 1];
-    scratch.entries.resize(starts.back());
+    for (size_t s = 1; s < starts.size(); ++s) starts[s] += starts[s - 1] + kPad;
+    scratch.resize(starts.back());
     for (const SweepEntry& e : entries) {
         if (!usable(e)) continue;
-        for (int s = strips.of(e.crossMin), last = strips.of(e.crossMax); s <= last; ++s)
-            scratch.entries[starts[static_cast<size_t>(s)]++] = e;
+        for (int s = strips.of(e.crossMin), last = strips.of(e.crossMax); s <= last; ++s) {
+            const size_t k = starts[static_cast<size_t>(s)]++;
+            scratch.minY[k] = e.sweepMin;
+            scratch.maxY[k] = e.sweepMax;
+            scratch.minX[k] = e.crossMin;
+            scratch.maxX[k] = e.crossMax;
+            scratch.layerBit[k] = e.layerBit;
+            scratch.collidesWith[k] = e.collidesWith;
+            scratch.proxy[k] = e.proxy;
+        }
     }
-    // Each start has moved up to the next strip's; walk back down.
-    size_t count = 0;
-    for (int s = strips.count - 1; s >= 0; --s) {
+    // Each start has moved up to its strip's end; the next strip begins kPad later.
+    size_t count = 0, begin = 0;
+    for (int s = 0; s < strips.count; ++s) {
         const size_t end = starts[static_cast<size_t>(s)];
-        const size_t begin = s == 0 ? 0 : starts[static_cast<size_t>(s) - 1];
-        count = sweepRun(scratch.entries.data() + begin, end - begin, strips, s, out, count);
+        count = sweepStrip(scratch, begin, end - begin, strips, s, out, count);
+        begin = end + kPad;
     }
     return count;
 }

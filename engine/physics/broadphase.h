@@ -19,10 +19,15 @@ namespace eng {
 // `scratch` is a reused buffer.
 void sortSweep(std::vector<SweepEntry>& entries, size_t sortedPrefix, std::vector<SweepEntry>& scratch);
 
-// Reused working room of the pair search.
+// Reused working room of the pair search: the strips' entries column by
+// column, each strip followed by a few padding entries so the sweep can read
+// four at a time past its end.
 struct StripScratch {
     std::vector<uint32_t> starts;  // strip s holds entries [starts[s], starts[s + 1])
-    std::vector<SweepEntry> entries;
+    std::vector<float> minY, maxY, minX, maxX;
+    std::vector<uint32_t> layerBit, collidesWith, proxy;
+    void resize(size_t n);
+    void reserve(size_t n);
 };
 
 // Writes every pair whose bounds overlap (touching counts, the exact test

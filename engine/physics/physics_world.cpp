@@ -63,7 +63,7 @@ void PhysicsWorld::addCollider(Collider2D& c) {
         rankSequence_.reserve(room);
         byFirst_.reserve(room + 1);
         bySecond_.reserve(room + 1);
-        strips_.entries.reserve(2 * room);
+        strips_.reserve(2 * room);  // most colliders lie in one strip, some in two
     }
     c.slot_.index = static_cast<int32_t>(slot);
     ColliderProxy& p = proxies_[slot];
@@ -215,7 +215,10 @@ void PhysicsWorld::refreshProxies() {
     sweep_.resize(w);
     rankBySequence(sortedSurvivors);
 
-    listLiveListeners();
+    // Listeners are listed on demand during the dispatch, from scratch each step.
+    ++stepCount_;
+    listenerList_.clear();
+    changesAtRefresh_ = SceneChanges::count;
     constexpr float kInf = std::numeric_limits<float>::infinity();
     for (SweepEntry& e : sweep_) {
         // Shapes are rebuilt from the transform every step: code moves objects,
@@ -248,40 +251,37 @@ void PhysicsWorld::refreshProxies() {
     sortedCount_ = sweep_.size();
 }
 
-void PhysicsWorld::listLiveListeners() {
-    // Who would hear each collider now: its object's, then its body's
-    // object's active trigger components, in the order the careful path
-    // walks them. Valid until the next scene change.
-    listenerList_.clear();
-    for (const SweepEntry& e : sweep_) {
-        Listeners& d = listeners_[e.proxy];
-        const Collider2D& c = *proxies_[e.proxy].collider;
-        const ColliderOwner& owner = c.owner();
-        d.pending = c.isPendingDestroy();
-        d.live = !d.pending;
-        d.hooks = 0;
-        d.first = static_cast<uint32_t>(listenerList_.size());
-        d.bodyObject = owner.bodyObject;
-        d.bodyRef = Ref<SceneObject>(owner.bodyObject);
-        d.objectComponents = c.sceneObject().components().size();
-        d.bodyComponents = owner.bodyObject ? owner.bodyObject->components().size() : 0;
-        if (owner.hooks) {
-            auto list = [&](const SceneObject& o, uint16_t pass) {
-                const auto& components = o.components();
-                for (size_t i = 0; i < components.size(); ++i) {
-                    Component* comp = components[i].get();
-                    const uint32_t hooks = comp->hookMask() & kHookTrigger;
-                    if (!hooks || !comp->isActiveAndEnabled()) continue;
-                    listenerList_.push_back({comp, hooks, pass, static_cast<uint16_t>(i)});
-                    d.hooks |= hooks;
-                }
-            };
-            list(c.sceneObject(), 0);
-            if (owner.bodyObject) list(*owner.bodyObject, 1);
-        }
-        d.count = static_cast<uint32_t>(listenerList_.size()) - d.first;
+void PhysicsWorld::listListeners(uint32_t slot) {
+    // Who hears the collider now: its object's, then its body's object's
+    // active trigger components, in the order the careful path walks them.
+    // Asked only while nothing changed since the step read the scene, so the
+    // answer is the same whenever in the step it is given.
+    Listeners& d = listeners_[slot];
+    d.listedAt = stepCount_;
+    const Collider2D& c = *proxies_[slot].collider;
+    const ColliderOwner& owner = c.owner();
+    d.pending = c.isPendingDestroy();
+    d.hooks = 0;
+    d.first = static_cast<uint32_t>(listenerList_.size());
+    d.bodyObject = owner.bodyObject;
+    d.bodyRef = Ref<SceneObject>(owner.bodyObject);
+    d.objectComponents = c.sceneObject().components().size();
+    d.bodyComponents = owner.bodyObject ? owner.bodyObject->components().size() : 0;
+    if (owner.hooks) {
+        auto list = [&](const SceneObject& o, uint16_t pass) {
+            const auto& components = o.components();
+            for (size_t i = 0; i < components.size(); ++i) {
+                Component* comp = components[i].get();
+                const uint32_t hooks = comp->hookMask() & kHookTrigger;
+                if (!hooks || !comp->isActiveAndEnabled()) continue;
+                listenerList_.push_back({comp, hooks, pass, static_cast<uint16_t>(i)});
+                d.hooks |= hooks;
+            }
+        };
+        list(c.sceneObject(), 0);
+        if (owner.bodyObject) list(*owner.bodyObject, 1);
     }
-    changesAtRefresh_ = SceneChanges::count;
+    d.count = static_cast<uint32_t>(listenerList_.size()) - d.first;
 }
 
 void PhysicsWorld::rankBySequence(size_t firstNewcomer) {
@@ -326,30 +326,40 @@ void PhysicsWorld::findContacts() {
         ranked_.resize(bound + bound / 2);
         rankedScratch_.resize(ranked_.size());
     }
-    // Exact tests; the pairs that overlap are kept, the earlier collider first.
+    // Exact tests; the pairs that overlap are kept, the earlier collider
+    // first. Every candidate is written and only the overlapping ones are
+    // counted in, so the loop has no branch on the outcome.
     const size_t ranks = bySequence_.size();
     byFirst_.assign(ranks + 1, 0);
     bySecond_.assign(ranks + 1, 0);
-    size_t kept = 0;
+    const ProxyShape* shapes = shapes_.data();
+    const ProxyPair* pairs = candidates_.data();
+    RankedPair* kept = ranked_.data();
+    uint32_t* firsts = byFirst_.data() + 1;
+    uint32_t* seconds = bySecond_.data() + 1;
+    size_t n = 0;
     for (size_t i = 0; i < found; ++i) {
-        const ProxyPair pair = candidates_[i];
-        const ProxyShape& p = shapes_[pair.a];
-        const ProxyShape& q = shapes_[pair.b];
-        // Two colliders of one object, or of one body, never pair.
-        if (p.group == q.group) continue;
+        const ProxyPair pair = pairs[i];
+        const ProxyShape& p = shapes[pair.a];
+        const ProxyShape& q = shapes[pair.b];
+        bool hit;
         if (p.shape.kind == Shape2D::Kind::Circle && q.shape.kind == Shape2D::Kind::Circle) {
             const float r = p.shape.radius + q.shape.radius;  // the common case, inline
-            if (!((q.shape.center - p.shape.center).sqrMagnitude() < r * r)) continue;
-        } else if (!overlaps(p.shape, q.shape)) {
-            continue;
+            hit = (q.shape.center - p.shape.center).sqrMagnitude() < r * r;
+        } else {
+            hit = overlaps(p.shape, q.shape);
         }
-        RankedPair r = p.rank < q.rank ? RankedPair{p.rank, q.rank, pair.a, pair.b}
-                                       : RankedPair{q.rank, p.rank, pair.b, pair.a};
-        ++byFirst_[r.first + 1];
-        ++bySecond_[r.second + 1];
-        ranked_[kept++] = r;
+        // Two colliders of one object, or of one body, never pair.
+        hit = hit & (p.group != q.group);
+        const bool qFirst = q.rank < p.rank;
+        const RankedPair r{qFirst ? q.rank : p.rank, qFirst ? p.rank : q.rank, qFirst ? pair.b : pair.a,
+                           qFirst ? pair.a : pair.b};
+        kept[n] = r;
+        firsts[r.first] += hit;
+        seconds[r.second] += hit;
+        n += hit;
     }
-    sortByRank(kept);
+    sortByRank(n);
 }
 
 void PhysicsWorld::sortByRank(size_t count) {
@@ -379,39 +389,48 @@ void PhysicsWorld::mergeContacts() {
     // exits already in delivery order. Stays and Exits are queued only when
     // some component on either side has that hook; Enters whenever either
     // side listens at all, since sending one is what makes an Exit owed.
-    events_.clear();
     eventsStamp_ = ObjectRegistry::removals();
-    auto hooksOf = [this](const Contact& k) { return shapes_[k.a].hooks | shapes_[k.b].hooks; };
     const size_t nOld = contacts_.size(), nNew = nextContacts_.size();
-    size_t i = 0, j = 0;
-    while (i < nOld || j < nNew) {
-        if (i < nOld && contacts_[i].removed()) {
-            ++i;
+    events_.resize(nOld + nNew);  // within the room reserved with the contacts
+    TriggerEvent* out = events_.data();
+    const ProxyShape* shapes = shapes_.data();
+    auto hooksOf = [shapes](const Contact& k) { return shapes[k.a].hooks | shapes[k.b].hooks; };
+    const Contact* old = contacts_.data();
+    const Contact* const oldEnd = old + nOld;
+    Contact* next = nextContacts_.data();
+    Contact* const nextEnd = next + nNew;
+    auto exit = [&](const Contact& k) {
+        if ((k.enteredA || k.enteredB) && (hooksOf(k) & kHookTriggerExit))
+            *out++ = {k.a, k.b, 0, TriggerPhase::Exit, k.enteredA, k.enteredB};
+    };
+    auto enter = [&](Contact& k) {
+        // Nobody to tell: count it as entered so its Exit is owed as usual.
+        const bool listened = hooksOf(k) != 0;
+        k.enteredA = k.enteredB = !listened;
+        if (listened) *out++ = {k.a, k.b, static_cast<uint32_t>(&k - nextContacts_.data()), TriggerPhase::Enter};
+    };
+    while (old != oldEnd && next != nextEnd) {
+        if (old->removed()) {
+            ++old;
             continue;
         }
-        bool oldFirst = j == nNew || (i < nOld && contacts_[i] < nextContacts_[j]);
-        bool newFirst = i == nOld || (j < nNew && nextContacts_[j] < contacts_[i]);
-        if (oldFirst) {
-            const Contact& k = contacts_[i++];
-            if ((k.enteredA || k.enteredB) && (hooksOf(k) & kHookTriggerExit))
-                events_.push_back({k.a, k.b, 0, TriggerPhase::Exit, k.enteredA, k.enteredB});
-        } else if (newFirst) {
-            Contact& k = nextContacts_[j];
-            // Nobody to tell: count it as entered so its Exit is owed as usual.
-            const bool listened = hooksOf(k) != 0;
-            k.enteredA = k.enteredB = !listened;
-            if (listened) events_.push_back({k.a, k.b, static_cast<uint32_t>(j), TriggerPhase::Enter});
-            ++j;
+        if (old->seqA == next->seqA && old->seqB == next->seqB) {
+            next->enteredA = old->enteredA;
+            next->enteredB = old->enteredB;
+            if (hooksOf(*next) & kHookTriggerStay)
+                *out++ = {next->a, next->b, static_cast<uint32_t>(next - nextContacts_.data()), TriggerPhase::Stay};
+            ++old;
+            ++next;
+        } else if (*old < *next) {
+            exit(*old++);
         } else {
-            Contact& k = nextContacts_[j];
-            k.enteredA = contacts_[i].enteredA;
-            k.enteredB = contacts_[i].enteredB;
-            if (hooksOf(k) & kHookTriggerStay)
-                events_.push_back({k.a, k.b, static_cast<uint32_t>(j), TriggerPhase::Stay});
-            ++i;
-            ++j;
+            enter(*next++);
         }
     }
+    for (; old != oldEnd; ++old)
+        if (!old->removed()) exit(*old);
+    for (; next != nextEnd; ++next) enter(*next);
+    events_.resize(static_cast<size_t>(out - events_.data()));
     contacts_.swap(nextContacts_);
     liveContacts_ = contacts_.size();
 }
@@ -422,30 +441,27 @@ void PhysicsWorld::dispatch() {
     for (size_t k = 0; k < events_.size(); ++k) {
         const TriggerEvent e = events_[k];
         switch (e.phase) {
-            case TriggerPhase::Enter:
-                deliverOrSend<TriggerPhase::Enter>(e.a, e.b, e.contact, stamp);
-                deliverOrSend<TriggerPhase::Enter>(e.b, e.a, e.contact, stamp);
-                break;
-            case TriggerPhase::Stay:
-                deliverOrSend<TriggerPhase::Stay>(e.a, e.b, e.contact, stamp);
-                deliverOrSend<TriggerPhase::Stay>(e.b, e.a, e.contact, stamp);
-                break;
-            case TriggerPhase::Exit:
-                if (e.toA) deliverOrSend<TriggerPhase::Exit>(e.a, e.b, e.contact, stamp);
-                if (e.toB) deliverOrSend<TriggerPhase::Exit>(e.b, e.a, e.contact, stamp);
-                break;
+            case TriggerPhase::Enter: sendBoth<TriggerPhase::Enter>(e, stamp); break;
+            case TriggerPhase::Stay: sendBoth<TriggerPhase::Stay>(e, stamp); break;
+            case TriggerPhase::Exit: sendBoth<TriggerPhase::Exit>(e, stamp); break;
         }
     }
 }
 
 template <TriggerPhase Phase>
-void PhysicsWorld::deliverOrSend(uint32_t receiver, uint32_t other, uint32_t contact, uint64_t stamp) {
-    // While nothing has changed since the step read the scene, the listeners
-    // it listed are exactly those the careful path would find.
-    if (SceneChanges::count == changesAtRefresh_ && ObjectRegistry::removals() == stamp) {
-        deliver<Phase>(receiver, other, contact, stamp);
-        return;
+[[gnu::always_inline]] inline void PhysicsWorld::sendBoth(const TriggerEvent& e, uint64_t stamp) {
+    if (Phase != TriggerPhase::Exit || e.toA) {
+        if (unchanged(stamp)) deliver<Phase>(e.a, e.b, e.contact, stamp);
+        else sendCarefully<Phase>(e.a, e.b, e.contact, stamp);
     }
+    if (Phase != TriggerPhase::Exit || e.toB) {
+        if (unchanged(stamp)) deliver<Phase>(e.b, e.a, e.contact, stamp);
+        else sendCarefully<Phase>(e.b, e.a, e.contact, stamp);
+    }
+}
+
+template <TriggerPhase Phase>
+void PhysicsWorld::sendCarefully(uint32_t receiver, uint32_t other, uint32_t contact, uint64_t stamp) {
     const Side r = side(receiver), o = side(other);
     if constexpr (Phase == TriggerPhase::Enter) {
         // Marked before the call: from here on that side is owed an Exit,
@@ -458,11 +474,19 @@ void PhysicsWorld::deliverOrSend(uint32_t receiver, uint32_t other, uint32_t con
 }
 
 template <TriggerPhase Phase>
-void PhysicsWorld::deliver(uint32_t receiver, uint32_t other, uint32_t contact, uint64_t stamp) {
-    // Nothing changed since the listing: what stillValid would check holds as
-    // listed (no contact was removed, nothing registered or destroyed).
-    const Listeners& d = listeners_[receiver];
-    if (!d.live || (Phase != TriggerPhase::Exit && listeners_[other].pending)) return;
+[[gnu::always_inline]] inline void PhysicsWorld::deliver(uint32_t receiver, uint32_t other, uint32_t contact, uint64_t stamp) {
+    // While nothing has changed since the step read the scene, what the
+    // careful path checks holds as listed: no contact was removed, nothing
+    // registered, destroyed or switched, so the listed listeners are exactly
+    // those it would find.
+    Listeners& d = listeners_[receiver];
+    if (d.listedAt != stepCount_) listListeners(receiver);
+    if constexpr (Phase != TriggerPhase::Exit) {
+        Listeners& o = listeners_[other];
+        if (o.listedAt != stepCount_) listListeners(other);
+        if (o.pending) return;
+    }
+    if (d.pending) return;
     if constexpr (Phase == TriggerPhase::Enter) {
         Contact& k = contacts_[contact];
         (k.a == receiver ? k.enteredA : k.enteredB) = true;
@@ -472,7 +496,6 @@ void PhysicsWorld::deliver(uint32_t receiver, uint32_t other, uint32_t contact, 
     Collider2D& o = *proxies_[other].registered;
     // Copied out: the callbacks cannot change them unless they change the
     // scene, which ends this loop.
-    const uint64_t changes = changesAtRefresh_;
     const Listener* const end = listenerList_.data() + d.first + d.count;
     for (const Listener* it = listenerList_.data() + d.first; it != end; ++it) {
         const Listener l = *it;
@@ -480,7 +503,7 @@ void PhysicsWorld::deliver(uint32_t receiver, uint32_t other, uint32_t contact, 
         if constexpr (Phase == TriggerPhase::Enter) l.component->onTriggerEnter(o);
         else if constexpr (Phase == TriggerPhase::Stay) l.component->onTriggerStay(o);
         else l.component->onTriggerExit(o);
-        if (SceneChanges::count != changes || ObjectRegistry::removals() != stamp) {
+        if (!unchanged(stamp)) {
             // Something changed: go on the careful way, from the next component.
             const Listeners& now = listeners_[receiver];
             resume<Phase>(side(receiver), side(other), stamp, contact, l.pass, l.index + 1u,

@@ -20,6 +20,7 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/proxy.h"
+#include "engine/scene/scene_changes.h"
 
 namespace eng {
 
@@ -96,11 +97,16 @@ private:
     void callFrom(Side receiver, Side other, uint64_t stamp, uint32_t contact, uint32_t pass, size_t i, size_t n,
                   SceneObject* bodyObjectRaw, const Ref<SceneObject>& bodyObject, Collider2D* r, Collider2D* o);
     // The quick path, while the scene is as the step found it (SceneChanges).
+    bool unchanged(uint64_t stamp) const {
+        return SceneChanges::count == changesAtRefresh_ && ObjectRegistry::removals() == stamp;
+    }
+    template <TriggerPhase Phase>
+    void sendBoth(const TriggerEvent& e, uint64_t stamp);
     template <TriggerPhase Phase>
     void deliver(uint32_t receiver, uint32_t other, uint32_t contact, uint64_t stamp);
     template <TriggerPhase Phase>
-    void deliverOrSend(uint32_t receiver, uint32_t other, uint32_t contact, uint64_t stamp);
-    void listLiveListeners();
+    void sendCarefully(uint32_t receiver, uint32_t other, uint32_t contact, uint64_t stamp);
+    void listListeners(uint32_t slot);
     bool stillValid(TriggerPhase phase, Collider2D* receiver, Collider2D* other, uint32_t contact) const;
 
     Vec2 gravity_{0, -9.81f};
@@ -119,14 +125,16 @@ private:
     struct Listeners {
         uint32_t first = 0, count = 0;  // in listenerList_
         uint32_t hooks = 0;
-        bool live = false, pending = false;
+        bool pending = false;  // marked for destruction: it neither sends nor hears
+        uint64_t listedAt = 0;  // the step whose scene this describes
         size_t objectComponents = 0, bodyComponents = 0;
         SceneObject* bodyObject = nullptr;
         Ref<SceneObject> bodyRef;
     };
     std::vector<Listeners> listeners_;    // by slot
     std::vector<Listener> listenerList_;
-    uint64_t changesAtRefresh_ = 0;       // SceneChanges::count when the listeners were listed
+    uint64_t changesAtRefresh_ = 0;       // SceneChanges::count when the step read the scene
+    uint64_t stepCount_ = 0;
     std::vector<uint32_t> freeSlots_;     // slots whose sweep entry is gone, ready for reuse
     std::vector<SweepEntry> sweep_;       // sorted along the sweep axis after each step
     std::vector<SweepEntry> sweepScratch_;

@@ -69,45 +69,49 @@ void ParticleSystem::ensurePool() {
     count_ = std::min(count_, int(cap));
 }
 
-void ParticleSystem::emitOne() {
-    if (count_ >= int(pool_.size())) return;
+void ParticleSystem::emitBatch(int count) {
+    if (count <= 0 || count_ >= int(pool_.size())) return;
+    // The transform stays put while a batch is made: read it once.
+    const Vec2 origin = transform().position().xy();
+    const float up = transform().zAngle() + 90.0f;
     Random& rng = world().random().visual;
-    // A fixed number of draws per particle, whatever the settings.
-    float speed = rng.range(main.startSpeed.min, main.startSpeed.max);
-    float size = rng.range(main.startSize.min, main.startSize.max);
-    float spread = rng.range(-0.5f, 0.5f) * shape.arc;
-    Vec2 disc = rng.insideUnitCircle();
+    for (int i = 0; i < count && count_ < int(pool_.size()); ++i) {
+        // A fixed number of draws per particle, whatever the settings.
+        float speed = rng.range(main.startSpeed.min, main.startSpeed.max);
+        float size = rng.range(main.startSize.min, main.startSize.max);
+        float spread = rng.range(-0.5f, 0.5f) * shape.arc;
+        Vec2 disc = rng.insideUnitCircle();
 
-    Vec2 origin = transform().position().xy();
-    Vec2 dir = mathf::direction(transform().zAngle() + 90.0f + spread);
-    Vec2 pos = origin;
-    if (shape.kind == EmitShape::Circle) {
-        pos = origin + disc * shape.radius;
-        if (shape.arc >= 360.0f && disc.sqrMagnitude() > 1e-8f) dir = disc.normalized();
+        Vec2 dir = mathf::direction(up + spread);
+        Vec2 pos = origin;
+        if (shape.kind == EmitShape::Circle) {
+            pos = origin + disc * shape.radius;
+            if (shape.arc >= 360.0f && disc.sqrMagnitude() > 1e-8f) dir = disc.normalized();
+        }
+        Particle& p = pool_[size_t(count_++)];
+        p.position = pos;
+        p.velocity = dir * speed;
+        p.startLifetime = main.startLifetime;
+        p.remainingLifetime = main.startLifetime;
+        p.startSize = size;
+        p.startColor = main.startColor;
     }
-    Particle& p = pool_[size_t(count_++)];
-    p.position = pos;
-    p.velocity = dir * speed;
-    p.startLifetime = main.startLifetime;
-    p.remainingLifetime = main.startLifetime;
-    p.startSize = size;
-    p.startColor = main.startColor;
 }
 
 void ParticleSystem::emit(int count) {
     ensurePool();
-    for (int i = 0; i < count; ++i) emitOne();
+    emitBatch(count);
 }
 
 // Bursts whose time lies in [t0, t1) and the rate's share of dt.
 void ParticleSystem::emitSpan(float t0, float t1, float dt) {
+    int n = 0;
     for (const ParticleBurst& b : emission.bursts)
-        if (b.time >= t0 && b.time < t1)
-            for (int i = 0; i < b.count; ++i) emitOne();
+        if (b.time >= t0 && b.time < t1) n += std::max(b.count, 0);
     rateCarry_ += emission.rateOverTime * dt;
-    int n = int(std::floor(rateCarry_));
-    rateCarry_ -= float(n);
-    for (int i = 0; i < n; ++i) emitOne();
+    int fromRate = int(std::floor(rateCarry_));
+    rateCarry_ -= float(fromRate);
+    emitBatch(n + std::max(fromRate, 0));
 }
 
 void ParticleSystem::simulate(float dt) {

@@ -107,7 +107,7 @@ private:
     template <class F>
     void forTree(bool withChildren, F&& f);
     void ensurePool();
-    void emitOne();
+    void emitBatch(int count);
     void emitSpan(float t0, float t1, float dt);
 
     std::vector<Particle> pool_;

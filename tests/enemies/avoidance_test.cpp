@@ -51,6 +51,17 @@ TEST_F(Avoidance, OverlappingPairsSlideApartAndTheLargerPartnerMovesTheSmallerMo
     }
 }
 
+TEST_F(Avoidance, AnEntityRidingOnAnotherMovesWithItsCarrier) {
+    // b hangs under a: a's push carries b along, then b's own push brings it back.
+    PushOutScript& a = entity({0, 1, 0}, 0.5f);
+    PushOutScript& b = entity({0.5f, 1, 0}, 0.5f);
+    b.transform().setParent(&a.transform());
+    tw.frame();
+    const float push = 0.02f * -1 * 1.3f * (1 - 0.5f / 1);
+    EXPECT_NEAR(x(a), push, 1e-6f);
+    EXPECT_NEAR(x(b), 0.5f, 1e-6f);
+}
+
 TEST_F(Avoidance, ApartOrOnTheSamePointNobodyIsPushed) {
     PushOutScript& a = entity({1, 0, 0}, 0.5f);
     PushOutScript& b = entity({1, 0, 0}, 0.5f);
