@@ -14,7 +14,7 @@
 namespace eng::ui {
 
 Canvas::Canvas(const Canvas& o)
-    : ComponentT(o), scaleMode(o.scaleMode), referenceResolution(o.referenceResolution),
+    : ComponentT(o), scaleMode(o.scaleMode), screenMatchMode(o.screenMatchMode), referenceResolution(o.referenceResolution),
       matchWidthOrHeight(o.matchWidthOrHeight), constantScaleFactor(o.constantScaleFactor), sortingLayer(o.sortingLayer),
       sortOrder(o.sortOrder), overrideSorting(o.overrideSorting) {}
 
@@ -42,7 +42,7 @@ float Canvas::scaleFactor(Vec2 screen) const {
         const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
         const float lw = std::log2(screen.x / referenceResolution.x);
         const float lh = std::log2(screen.y / referenceResolution.y);
-        f = std::exp2(lw + (lh - lw) * m);
+        f = screenMatchMode == ScreenMatchMode::Expand ? std::exp2(std::min(lw, lh)) : std::exp2(lw + (lh - lw) * m);
     }
     return f > 1e-6f ? f : 1e-6f;
 }

@@ -17,7 +17,12 @@ class Canvas : public ComponentT<Canvas, Renderable> {
 public:
     enum class ScaleMode : uint8_t { ConstantPixelSize, ScaleWithScreenSize };
 
+    // With ScaleWithScreenSize: blend the width and height fits, or take the
+    // smaller one so the whole reference rect is always on screen (Expand).
+    enum class ScreenMatchMode : uint8_t { MatchWidthOrHeight, Expand };
+
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;  // 0: width, 1: height (log blend between)
     float constantScaleFactor = 1;

@@ -66,19 +66,23 @@ void Text::draw(const UiNode& node, const UiDrawContext& ctx, RenderList& list) 
     const float top = local.yMax() - (local.height - block.y) * vertical(alignment);
 
     const DrawItem base = uiDrawItem(node, *this, ctx);
-    for (const TextQuad& q : l.quads) {
-        DrawItem d = base;
-        d.texture = q.texture;
-        d.uvMin = q.uvMin;
-        d.uvMax = q.uvMax;
-        d.color = base.color * q.color;
-        const Vec2 c[4] = {{q.rect.x, q.rect.y}, {q.rect.xMax(), q.rect.y}, {q.rect.xMax(), q.rect.yMax()}, {q.rect.x, q.rect.yMax()}};
-        for (int i = 0; i < 4; ++i) {
-            const Vec2 p{left + c[i].x / sf, top - c[i].y / sf};
-            d.corners[i] = canvasToScreen(node, ctx, node.space.toCanvas(p));
+    auto pass = [&](Vec2 offset, const Color* tint) {
+        for (const TextQuad& q : l.quads) {
+            DrawItem d = base;
+            d.texture = q.texture;
+            d.uvMin = q.uvMin;
+            d.uvMax = q.uvMax;
+            d.color = tint ? Color{tint->r, tint->g, tint->b, tint->a * base.color.a * q.color.a} : base.color * q.color;
+            const Vec2 c[4] = {{q.rect.x, q.rect.y}, {q.rect.xMax(), q.rect.y}, {q.rect.xMax(), q.rect.yMax()}, {q.rect.x, q.rect.yMax()}};
+            for (int i = 0; i < 4; ++i) {
+                const Vec2 p{left + c[i].x / sf + offset.x, top - c[i].y / sf + offset.y};
+                d.corners[i] = canvasToScreen(node, ctx, node.space.toCanvas(p));
+            }
+            list.add(d);
         }
-        list.add(d);
-    }
+    };
+    if (shadowColor.a > 0) pass(shadowOffset, &shadowColor);
+    pass({0, 0}, nullptr);
 }
 
 }  // namespace eng::ui

@@ -23,6 +23,10 @@ public:
     bool richText = true;
     bool wrap = true;  // wrap at the rect's width
     float lineSpacing = 1;
+    // A copy of the text drawn first, offset (canvas units) in this colour:
+    // keeps a label readable over any background. Off while transparent.
+    Color shadowColor{0, 0, 0, 0};
+    Vec2 shadowOffset{3, -4};
 
     const std::string& text() const { return text_; }
     void setText(std::string_view t) { text_ = t; }

@@ -15,14 +15,18 @@ void expectRect(const Rect& got, const Rect& want) {
 }
 
 TEST(UiCanvas, ScalesWithTheScreen) {
-    struct Case { Vec2 screen; float match; Canvas::ScaleMode mode; float factor; Vec2 size; };
+    struct Case { Vec2 screen; float match; Canvas::ScaleMode mode; float factor; Vec2 size; bool expand = false; };
     const auto S = Canvas::ScaleMode::ScaleWithScreenSize, C = Canvas::ScaleMode::ConstantPixelSize;
     for (Case c : {Case{{1080, 1920}, 0, S, 1, {1080, 1920}},
                    Case{{540, 960}, 0, S, 0.5f, {1080, 1920}},
                    Case{{1440, 1920}, 0, S, 4.0f / 3, {1080, 1440}},   // 3:4, match width
                    Case{{1440, 1920}, 1, S, 1, {1440, 1920}},          // 3:4, match height
                    Case{{2160, 1920}, 0.5f, S, std::sqrt(2.0f), {2160 / std::sqrt(2.0f), 1920 / std::sqrt(2.0f)}},
-                   Case{{800, 600}, 0, C, 2, {400, 300}}}) {
+                   Case{{800, 600}, 0, C, 2, {400, 300}},
+                   // Expand: the whole reference rect shows, the longer side grows.
+                   Case{{1440, 1920}, 0, S, 1, {1440, 1920}, true},   // 3:4
+                   Case{{540, 1170}, 1, S, 0.5f, {1080, 2340}, true},  // 9:19.5
+                   Case{{540, 960}, 0, S, 0.5f, {1080, 1920}, true}}) {
         SCOPED_TRACE(c.screen.x);
         eng::testing::TestWorld tw;
         tw.world().input().setScreenSize(c.screen);
@@ -30,6 +34,7 @@ TEST(UiCanvas, ScalesWithTheScreen) {
         canvas.scaleMode = c.mode;
         canvas.matchWidthOrHeight = c.match;
         canvas.constantScaleFactor = 2;
+        if (c.expand) canvas.screenMatchMode = Canvas::ScreenMatchMode::Expand;
         EXPECT_NEAR(canvas.scaleFactor(), c.factor, 1e-4f);
         EXPECT_NEAR(canvas.size().x, c.size.x, 1e-2f);
         EXPECT_NEAR(canvas.size().y, c.size.y, 1e-2f);

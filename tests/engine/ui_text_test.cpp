@@ -48,6 +48,31 @@ TEST_F(UiText, LabelsAlignInsideTheirRectAndTakeTheirColour) {
     EXPECT_GT(label.preferredSize().x, 60);
 }
 
+TEST_F(UiText, AShadowIsTheSameQuadsDrawnFirstOffsetInItsColour) {
+    if (!FontLibrary::shared().font(24)) GTEST_SKIP() << "no font installed";
+    Text& label = element("label", {100, 100, 600, 200}).addComponent<Text>();
+    label.setText("Rune");
+    label.setColor({1, 1, 1, 0.5f});
+    CameraView view;
+    view.screen = {540, 960};
+    RenderList plain;
+    canvas->collect(plain, view);
+    label.shadowColor = {0, 0, 0, 0.6f};
+    label.shadowOffset = {4, -6};  // canvas units: right and down
+    RenderList shaded;
+    canvas->collect(shaded, view);
+    const size_t n = plain.size();
+    ASSERT_EQ(shaded.size(), 2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        EXPECT_NEAR(shaded[i].corners[0].x - plain[i].corners[0].x, 2, 1e-3f);  // half a canvas unit per pixel here
+        EXPECT_NEAR(shaded[i].corners[0].y - plain[i].corners[0].y, 3, 1e-3f);
+        EXPECT_FLOAT_EQ(shaded[i].color.r, 0);
+        EXPECT_FLOAT_EQ(shaded[i].color.a, 0.3f);  // its alpha times the label's
+        EXPECT_EQ(shaded[n + i].corners[0], plain[i].corners[0]);
+        EXPECT_EQ(shaded[n + i].color, plain[i].color);
+    }
+}
+
 TEST_F(UiText, InlineSpritesComeFromTheSpriteLibrary) {
     if (!FontLibrary::shared().font(24)) GTEST_SKIP() << "no font installed";
     SpriteLibrary::shared().add({SpriteImage{"ui_test_coin", eng::Image(16, 16), {0.5f, 0.5f}, {}, {}}});
