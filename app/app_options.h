@@ -31,6 +31,7 @@ struct AppOptions {
     std::string fontPath;           // empty: the engine's default (WenQuanYi Micro Hei)
     bool autostart = false;         // the game starts a run once start-up is done
     bool autoplay = false;          // a bot plays the runs through the touch input (implies autostart)
+    bool skipSplash = false;        // the menu comes without the launch splash (as with --autostart)
     std::optional<int> level;       // the level that run plays
     std::optional<int> hero;        // the hero that plays, by its index in the hero table (from 0)
     bool demo = false;              // the engine's demo scene instead of the game

@@ -223,6 +223,22 @@ int runApp(const AppOptions& o, const GameHooks& hooks, std::ostream& out, std::
     player.onGameEvent = [&](const ScriptEvent& e) {
         if (hooks.scriptEvent) hooks.scriptEvent(ctx, e.eventName, e.eventPayload);
     };
+    // A tap is a press and a release in one frame, with the highest pointer id not down.
+    player.onTap = [&](const ScriptEvent& e, eng::Input& input) {
+        if (!hooks.scriptTap) {
+            eng::Log::error("runestorm: script tap '" + e.eventName + "': this game has no buttons");
+            return;
+        }
+        const std::optional<eng::Vec2> at = hooks.scriptTap(ctx, e.eventName);
+        if (!at) return;
+        for (int id = eng::Input::kMaxPointers - 1; id >= 0; --id) {
+            if (input.pointer(id)) continue;
+            input.pointerDown(id, *at);
+            input.pointerUp(id, *at);
+            return;
+        }
+        eng::Log::error("runestorm: script tap '" + e.eventName + "': every pointer is down");
+    };
     std::vector<eng::PlatformEvent> platformEvents;
     std::vector<bool> shotTaken(o.screenshots.size(), false);
     Json shots = Json::array();

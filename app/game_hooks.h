@@ -5,10 +5,12 @@
 // adds the game's fields to the automation report after the last frame.
 // Header-only, so the game library needs only these headers.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/app_options.h"
 #include "app/event_log.h"
+#include "engine/math/vec.h"
 #include "engine/services/json.h"
 
 namespace eng {
@@ -44,6 +46,9 @@ struct GameHooks {
     std::function<void(AppContext&, double seconds)> waitOutside;
     // An input script's "event NAME [PAYLOAD]" line, when its time comes.
     std::function<void(AppContext&, const std::string& name, const std::string& payload)> scriptEvent;
+    // An input script's "tap NAME" line: where on screen (pixels) the button
+    // of that name is, or nothing (the game logs why) when it is not shown.
+    std::function<std::optional<eng::Vec2>(AppContext&, const std::string& name)> scriptTap;
 };
 
 }  // namespace runestorm

@@ -106,6 +106,10 @@ ScriptResult parseInputScript(std::string_view text, std::string_view name) {
             e.verb = ScriptEvent::Verb::Event;
             e.eventName = std::string(args[0]);
             for (size_t k = 1; k < args.size(); ++k) e.eventPayload += (k > 1 ? " " : "") + std::string(args[k]);
+        } else if (verb == "tap") {
+            if (args.size() != 1) return fail("tap needs one button name");
+            e.verb = ScriptEvent::Verb::Tap;
+            e.eventName = std::string(args[0]);
         } else {
             return fail("unknown verb '" + eng::cutText(verb) + "'");
         }
@@ -164,6 +168,7 @@ std::string formatScriptEvent(const ScriptEvent& e) {
             s += " event " + e.eventName;
             if (!e.eventPayload.empty()) s += " " + e.eventPayload;
             break;
+        case ScriptEvent::Verb::Tap: s += " tap " + e.eventName; break;
     }
     return s;
 }
@@ -184,6 +189,9 @@ void ScriptPlayer::inject(double frameTime, eng::Input& input) {
             case ScriptEvent::Verb::Key: input.pressKey(e.key); break;
             case ScriptEvent::Verb::Event:
                 if (onGameEvent) onGameEvent(e);
+                break;
+            case ScriptEvent::Verb::Tap:
+                if (onTap) onTap(e, input);
                 break;
         }
     }

@@ -10,6 +10,7 @@
 //   2.0  back                the Back key (Escape, Android back)
 //   2.5  key Space
 //   3.0  event addCoinFromUIEvent 100   raise a game event by name, with a payload
+//   3.5  tap btn_play        tap the middle of the button of that name on screen
 //
 // SECONDS is unscaled time since launch; coordinates are normalised (0 0 top
 // left, 1 1 bottom right). An event is injected before the first frame whose
@@ -27,14 +28,14 @@
 namespace runestorm {
 
 struct ScriptEvent {
-    enum class Verb : uint8_t { Down, Move, Up, Back, Key, Event };
+    enum class Verb : uint8_t { Down, Move, Up, Back, Key, Event, Tap };
     double time = 0;
     Verb verb = Verb::Down;
     int pointer = 0;
     bool hasPosition = false;
     eng::Vec2 position;  // normalised
     eng::Key key = eng::Key::None;
-    std::string eventName;     // Event: the game event's name
+    std::string eventName;     // Event: the game event's name; Tap: the button's
     std::string eventPayload;  // Event: the rest of the line, words joined by one space
     int line = 0;
     bool operator==(const ScriptEvent&) const = default;
@@ -66,6 +67,8 @@ public:
     size_t remaining() const { return events_.size() - next_; }
     // Receives the "event" lines, which are the game's, not the input's.
     std::function<void(const ScriptEvent&)> onGameEvent;
+    // Receives the "tap" lines: only the game knows where its buttons are.
+    std::function<void(const ScriptEvent&, eng::Input&)> onTap;
 
 private:
     std::vector<ScriptEvent> events_;

@@ -226,16 +226,16 @@ eng::Task App::flashVignette() {
 }
 
 eng::Task App::fadeVignette(float to, float duration) {
-    Image* img = playerDeathVignette.get();
+    eng::ui::Image* img = playerDeathVignette.get();
     if (!img) co_return;
-    const float from = img->color.a;
+    const float from = img->alpha();
     float elapsed = 0;
     while (elapsed < duration) {
         co_await eng::nextFrame();
         elapsed += world().time().deltaTime;
         img = playerDeathVignette.get();
         if (!img) co_return;
-        img->color.a = from + (to - from) * std::min(elapsed / duration, 1.0f);
+        img->setAlpha(from + (to - from) * std::min(elapsed / duration, 1.0f));
     }
 }
 

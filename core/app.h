@@ -7,12 +7,12 @@
 
 #include "core/game_manager.h"
 #include "progression/app_data.h"
-#include "core/standins/image.h"
 #include "player/player_script.h"
 #include "engine/render/camera.h"
 #include "engine/routine/task.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 
 namespace rs {
 
@@ -27,7 +27,7 @@ public:
 
     AppData* appData = nullptr;
     eng::Ref<GameManager> game;
-    eng::Ref<Image> playerDeathVignette;
+    eng::Ref<eng::ui::Image> playerDeathVignette;
     eng::Ref<eng::Camera> camera;
     bool readyToStart = false;
     bool currentSessionInfinite = false;

@@ -27,4 +27,9 @@ public:
     bool RaiseFromText(std::string_view payload, const eng::AssetDb& db) override;
 };
 
+// Raises an event that may not be wired (an optional field).
+inline void raiseIfSet(GameEvent* e) {
+    if (e) e->Raise();
+}
+
 }  // namespace rs

@@ -1,7 +1,7 @@
 #pragma once
 // The typed game events whose payload is an object of another system.
 #include "core/game_event_t.h"
-#include "core/standins/popup_script.h"
+#include "ui/popup_script.h"
 #include "player/powerups/power_up_data.h"
 #include "progression/upgrade_data.h"
 

@@ -7,6 +7,9 @@
 #include "engine/audio/clip_library.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/services/log.h"
 #include "enemies/bosses/boss_template.h"
 #include "enemies/enemy_scene.h"
@@ -20,6 +23,7 @@ namespace {
 
 constexpr const char* kAppDataAsset = "appData";
 constexpr const char* kRunSceneAsset = "runScene";
+constexpr int kVignetteSortOrder = 6;  // over the power-up timers
 
 template <class C>
 C& addOn(eng::World& world, eng::SceneObject& root, const char* name) {
@@ -109,9 +113,17 @@ RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunScene
         game.m_bossBattleClip = clip(options, setup->bossBattleClip);
     }
 
+    // Over the world and the run's displays, under the menus; touches go through it.
     eng::SceneObject& vignetteObject = world.create("PlayerDeathVignette", &root.transform());
-    Image& vignette = vignetteObject.addComponent<Image>();
-    vignette.color = {0.55f, 0, 0, 0};
+    auto& vignetteCanvas = vignetteObject.addComponent<eng::ui::Canvas>();
+    vignetteCanvas.sortOrder = kVignetteSortOrder;
+    vignetteObject.addComponent<eng::ui::RectTransform>();
+    eng::SceneObject& vignetteImage = world.create("Tint", &vignetteObject.transform());
+    vignetteImage.addComponent<eng::ui::RectTransform>().stretch();
+    eng::ui::Image& vignette = vignetteImage.addComponent<eng::ui::Image>();
+    vignette.setSprite("ui_vignette");
+    vignette.setColor({0.55f, 0, 0, 0});
+    vignette.raycastTarget = false;
 
     App& app = addOn<App>(world, root, "App");
     app.appData = appData;

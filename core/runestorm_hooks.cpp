@@ -1,6 +1,7 @@
 #include "core/runestorm_hooks.h"
 
 #include <memory>
+#include <optional>
 
 #include "core/assets.h"
 #include "core/auto_start.h"
@@ -8,6 +9,8 @@
 #include "core/core_data.h"
 #include "core/game_event_base.h"
 #include "core/run_scene.h"
+#include "ui/game_scenes.h"
+#include "ui/ui_automation.h"
 #include "enemies/hazards/hazard_templates.h"
 #include "engine/assets/asset_db.h"
 #include "engine/scene/world.h"
@@ -49,17 +52,6 @@ void setup(Session& s, runestorm::AppContext& ctx) {
     // Before anything makes the SDK facade: it takes its clients from these.
     const NetSettings net = netSettings(db, ctx.options.netServer);
     installNetServices(net);
-    RunSceneOptions options;
-    options.clips = &ctx.clips;
-    options.dataDir = ctx.dataDir;
-    RunScene scene = buildRunScene(world, *db, options);
-    // Each enemy death, with the enemy's kind (the name of its template).
-    if (NewEnemyManager* em = scene.game ? scene.game->enemyManager.get() : nullptr)
-        em->onEnemyDied += [log, w](EnemyScript& e) {
-            log->add(*w, "enemyDied", {{"kind", e.sceneObject().name()}});
-        };
-    bool* quit = &ctx.quitRequested;
-    if (scene.app) scene.app->quitHandler = [quit] { *quit = true; };
     if (net.askAtStart) {
         eng::SceneObject& probe = world.create("ServerInfoProbe");
         world.dontDestroyOnLoad(probe);
@@ -67,11 +59,32 @@ void setup(Session& s, runestorm::AppContext& ctx) {
         // part of the run, so it stays out of the event log.
         probe.addComponent<ServerInfoProbe>();
     }
-    // Autoplay plays the runs, so a run starts by itself.
-    if ((ctx.options.autostart || ctx.options.autoplay) && scene.root)
-        world.create("AutoStart", &scene.root->transform()).addComponent<AutoStart>();
-    if (ctx.options.autoplay && scene.root)
-        world.create("Autoplay", &scene.root->transform()).addComponent<Autoplay>().seed(ctx.options.seed);
+    GameScenesOptions scenes;
+    scenes.run.clips = &ctx.clips;
+    scenes.run.dataDir = ctx.dataDir;
+    scenes.ui.dataDir = ctx.dataDir;
+    // Scripted sessions go straight to the menu.
+    scenes.ui.splash = !(ctx.options.autostart || ctx.options.autoplay || ctx.options.skipSplash);
+    if (ctx.options.hero) scenes.ui.sessionHero = *ctx.options.hero;
+    scenes.ui.sessionLevel = ctx.options.level.has_value();
+    bool* quit = &ctx.quitRequested;
+    const runestorm::AppOptions* options = &ctx.options;
+    scenes.onMainBuilt = [log, w, quit, options](RunScene& scene) {
+        // Each enemy death, with the enemy's kind (the name of its template).
+        if (NewEnemyManager* em = scene.game ? scene.game->enemyManager.get() : nullptr)
+            em->onEnemyDied += [log, w](EnemyScript& e) {
+                log->add(*w, "enemyDied", {{"kind", e.sceneObject().name()}});
+            };
+        if (scene.app) scene.app->quitHandler = [quit] { *quit = true; };
+        if (!scene.root) return;
+        // Autoplay plays the runs, so it starts them too, through the menu's play button.
+        if (options->autostart || options->autoplay)
+            w->create("AutoStart", &scene.root->transform()).addComponent<AutoStart>().everyMenu = options->autoplay;
+        if (options->autoplay)
+            w->create("Autoplay", &scene.root->transform()).addComponent<Autoplay>().seed(options->seed);
+    };
+    registerGameScenes(world, *db, std::move(scenes));
+    startGameScenes(world);
 }
 
 void report(runestorm::AppContext& ctx, eng::Json& out) {
@@ -81,6 +94,16 @@ void report(runestorm::AppContext& ctx, eng::Json& out) {
         run["autoplay"] = bot->report();
     out["run"] = std::move(run);
     if (const ServerInfoProbe* probe = ctx.world.findFirst<ServerInfoProbe>(true)) out["net"] = probe->report();
+    out["ui"] = uiReport(ctx.world);
+}
+
+std::optional<eng::Vec2> scriptTap(runestorm::AppContext& ctx, const std::string& name) {
+    const std::optional<UiButtonInfo> button = findVisibleButton(ctx.world, name);
+    if (!button) {
+        eng::Log::error("runestorm: script tap '" + eng::cutText(name) + "': no such button on screen");
+        return std::nullopt;
+    }
+    return button->centre;
 }
 
 void scriptEvent(runestorm::AppContext& ctx, const std::string& name, const std::string& payload) {
@@ -107,6 +130,7 @@ runestorm::GameHooks runestormHooks() {
     hooks.report = report;
     hooks.scriptEvent = scriptEvent;
     hooks.waitOutside = [](runestorm::AppContext& ctx, double seconds) { waitForNetwork(ctx.world, seconds); };
+    hooks.scriptTap = scriptTap;
     hooks.shutdown = [session](runestorm::AppContext&) {
         if (session->eventLogHook) GameEventBase::raisedHook().remove(session->eventLogHook);
         session->eventLogHook = 0;

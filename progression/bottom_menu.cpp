@@ -74,7 +74,7 @@ void BottomMenu::SetSourceData(UpgradeData* upgrade) {
 void BottomMenu::writeLevelLine() {
     const int level = playerLevel();
     write(lvlText1, kLevelPrefix + letters(level));
-    if (data1) data1->setCurrentLevel(std::max(data1->rawLevel(), level));
+    if (data1 && upgradeFollowsLevel) data1->setCurrentLevel(std::max(data1->rawLevel(), level));
 }
 
 void BottomMenu::writeValueLine() {
@@ -101,13 +101,17 @@ void BottomMenu::UpdateTexts() {
     write(nameText_ad, character->vikingName);
     write(subnameText1, character->vikingPower);
     write(subName_ad, character->vikingPower);
-    setShown(normalMenu, false);
-    setShown(lockedMenu, false);
-    setShown(adMenu, false);
+    // Every face is hidden and one or two shown again: each face is set once,
+    // so the buy button inside the normal face is never deactivated under a
+    // finger that holds it (a hold buys level after level, refreshing each time).
+    auto faces = [this](bool normal, bool locked, bool ad) {
+        setShown(normalMenu, normal);
+        setShown(lockedMenu, locked);
+        setShown(adMenu, ad);
+    };
 
     if (level <= unlockLevel) {
-        setShown(lockedMenu, true);
-        setShown(normalMenu, true);
+        faces(true, true, false);
         setBuyButton(false, false, kBuyDisabledAlpha);
         setShown(hitboxesForDisabledButtons, false);
         writeLevelLine();
@@ -116,13 +120,13 @@ void BottomMenu::UpdateTexts() {
         return;
     }
     if (character->isAd() && !(appData && appData->IsAdWatched(*character))) {
-        setShown(adMenu, true);
+        faces(false, false, true);
         raise(hideTutorialEvent);
         writeLevelLine();
         return;
     }
 
-    setShown(normalMenu, true);
+    faces(true, false, false);
     writeLevelLine();
     setShown(buyButtonUpgradeIndicator1, false);
     setShown(hitboxesForDisabledButtons, false);

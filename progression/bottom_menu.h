@@ -70,6 +70,9 @@ public:
     GameEvent* showTutorialEvent = nullptr;  // the interface's ShowTutorialEvent
     std::function<bool()> isMenuState;       // unset: always in the menu
     std::function<void()> playUpgradeSound;  // the interface sounds' upgrade-button sound
+    // The shown upgrade follows the player's level; off when that level is a
+    // harness setting for one session (automation's --level), not progress.
+    bool upgradeFollowsLevel = true;
 
     void UpdateMenu(const Assets::Characters* c) { character = c; }
     void SetSourceData(UpgradeData* upgrade);

@@ -10,4 +10,10 @@ inline void setShown(const eng::Ref<eng::SceneObject>& o, bool on) {
     if (eng::SceneObject* obj = o.get()) obj->setActive(on);
 }
 
+// The same for the object a component sits on.
+template <class C>
+void setOwnerShown(const eng::Ref<C>& c, bool on) {
+    if (C* comp = c.get()) comp->sceneObject().setActive(on);
+}
+
 }  // namespace rs

@@ -1,9 +1,9 @@
 #pragma once
-// The currency kinds every screen and reward uses, by their stored values.
-#include <cstdint>
+// The currency kinds of the interface are the run's: Coin 0, Energy 1, Gem 2.
+#include "player/powerups/currency_type.h"
 
 namespace rs {
 
-enum class CurrencyTypes : int32_t { Coin = 0, Energy = 1, Gem = 2 };
+using CurrencyTypes = CurrencyType;
 
 }  // namespace rs

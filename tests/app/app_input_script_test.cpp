@@ -54,7 +54,9 @@ TEST(app_InputScript, MalformedLinesAreReportedWithTheirNumber) {
     const std::string longVerb = "1 " + std::string(500, 'z');
     const std::string longLine = "1 back # " + std::string(kMaxScriptLine, '-');
     const Case cases[] = {
-        {"0 down 0.5 0.5\n1 up\n2 tap 0.5 0.5\n", "input.txt:3: unknown verb 'tap'"},
+        {"0 down 0.5 0.5\n1 up\n2 swipe 0.5 0.5\n", "input.txt:3: unknown verb 'swipe'"},
+        {"2 tap", "input.txt:1: tap needs one button name"},
+        {"2 tap btn_play btn_shop", "input.txt:1: tap needs one button name"},
         {longVerb.c_str(), "input.txt:1: unknown verb 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...'"},
         {longLine.c_str(), "input.txt:1: a line longer than 4096 bytes"},
         {"soon down 0.5 0.5", "input.txt:1: bad time 'soon'"},

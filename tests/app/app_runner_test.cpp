@@ -103,10 +103,10 @@ TEST(app_Runner, BadOptionsAndScriptsExitWithTwoAndSayWhy) {
     EXPECT_NE(bad.err.find("unknown option '--speed'"), std::string::npos) << bad.err;
 
     std::string script = tempPath("input.txt");
-    writeFile(script, "0 down 0.5 0.5\n0.1 up\n0.2 tap 0.5 0.5\n");
+    writeFile(script, "0 down 0.5 0.5\n0.1 up\n0.2 swipe 0.5 0.5\n");
     Session malformed = run({"--headless", "--seconds", "1", "--input", script});
     EXPECT_EQ(malformed.code, kExitBadUsage);
-    EXPECT_NE(malformed.err.find(script + ":3: unknown verb 'tap'"), std::string::npos) << malformed.err;
+    EXPECT_NE(malformed.err.find(script + ":3: unknown verb 'swipe'"), std::string::npos) << malformed.err;
 
     Session missing = run({"--headless", "--input", tempPath("no_such_script.txt")});
     EXPECT_EQ(missing.code, kExitBadUsage);

@@ -59,7 +59,11 @@ struct Headless : ::testing::Test {
 TEST_F(Headless, AutostartWithoutATouchSlowsTheRunAfterOneAndAHalfSeconds) {
     eng::Json r = run({"--autostart", "--seconds", "4", "--prefs", ":memory:"});
     EXPECT_EQ(r["build"]["game"], "runestorm");
-    EXPECT_EQ(names(r), (std::vector<std::string>{"onUIStartGame", "energyChanged", "onGameStart", "onPauseStart"}));
+    // The menu opens, then its play button is pressed: the interface switches to its in-game layout.
+    EXPECT_EQ(names(r), (std::vector<std::string>{"HideTutorialEvent", "EnterMenuEvent", "PrepareUIForGameStart",
+                                                  "onUIStartGame", "energyChanged", "onGameStart", "coinsRunChanged",
+                                                  "RequestShowMagnet", "OnDailyMissionsUnlocked",
+                                                  "OnDailyMissionsUnlocked", "onPauseStart"}));
     EXPECT_NEAR(timeOf(r, "onPauseStart") - timeOf(r, "onGameStart"), 1.5, 1.0 / 60 + 1e-6);
     const eng::Json& run = r["run"];
     EXPECT_TRUE(run["isGameStarted"].get<bool>());
@@ -149,7 +153,8 @@ TEST_F(Headless, ScriptEventsWithPayloadsAndMistakesThatDoNotStopTheRun) {
     eng::Json r = run({"--seconds", "1", "--prefs", ":memory:", "--input", script});
     EXPECT_EQ(r["run"]["gems"], 7);
     EXPECT_EQ(r["inputEventsLeft"], 0);
-    EXPECT_EQ(names(r), (std::vector<std::string>{"addGemFromUIEvent", "gemsChanged", "onCoinDropEnemyEvent"}));
+    EXPECT_EQ(names(r), (std::vector<std::string>{"HideTutorialEvent", "EnterMenuEvent", "addGemFromUIEvent",
+                                                  "gemsChanged", "onCoinDropEnemyEvent"}));
     run({"--input", file("bad.txt", "1 event\n")}, runestorm::kExitBadUsage);
 }
 

@@ -124,13 +124,13 @@ TEST_F(Run, DeathStopsTheRunSlowsForARealSecondAndIsCounted) {
     EXPECT_EQ(value("winStreak").Value, 0);
 
     tw.frames(3);  // 0.05 s of scaled time is 0.5 s of real time at 0.1
-    EXPECT_GT(app().playerDeathVignette->color.a, 0);
+    EXPECT_GT(app().playerDeathVignette->alpha(), 0);
     tw.frames(56);
     EXPECT_FLOAT_EQ(game().timeManager->targetTimeScale, 0.1f);
     tw.frame();
     EXPECT_FLOAT_EQ(game().timeManager->targetTimeScale, 1);
     tw.advance(8);
-    EXPECT_FLOAT_EQ(app().playerDeathVignette->color.a, 0);
+    EXPECT_FLOAT_EQ(app().playerDeathVignette->alpha(), 0);
 
     liftFinger();
     EXPECT_FALSE(game().isGamePaused);  // no slow motion for a dead hero

@@ -123,7 +123,9 @@ TEST_F(BossHeadless, ALongRockFightLeavesTheObjectCountBounded) {
     ASSERT_EQ(r["run"]["boss"]["kind"], "Bouboule");
     EXPECT_FALSE(r["run"]["heroDead"].get<bool>());
     EXPECT_GE(r["run"]["hazards"]["byKind"]["rockStrike"].get<int>(), 150);
-    EXPECT_LT(r["objects"].get<int>(), 450) << "the rocks stayed (over 1,400 objects before)";
+    // Against the same session's objects as the fight begins (the world and the interface).
+    const int atStart = run({"--level", "35", "--seed", "2", "--seconds", "3", "--input", file})["objects"];
+    EXPECT_LT(r["objects"].get<int>(), atStart + 150) << "the rocks stayed (over 1,000 more objects before)";
 }
 
 // The Kraken's walls leave a way through: the bot lives through two minutes

@@ -41,7 +41,7 @@ eng::Json heroAfter(const std::string& script, double seconds) {
 // first finger lifts, the second steers on from where it is.
 TEST(HeroHeadless, DragsAreMeasuredOnTheScreenAndOnlyOneFingerSteers) {
     const std::string script =
-        "0.05 down 0.5 0.8\n0.4 move 0.6 0.7\n0.8 move 0.5 0.8\n"  // out and back during the zoom
+        "0.1 down 0.5 0.8\n0.4 move 0.6 0.7\n0.8 move 0.5 0.8\n"  // out and back during the zoom (once the loading screen fades)
         "1.5 down 1 0.2 0.3\n1.7 move 1 0.9 0.3\n"                     // a second finger
         "2.5 up 0\n2.7 move 1 1 0.3\n";                                 // it steers on alone
     const eng::Json before = heroAfter(script, 2.4);

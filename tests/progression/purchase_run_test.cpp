@@ -113,7 +113,8 @@ TEST(ShopHeadless, AScriptedPurchaseChangesTheNextRunsWeaponValuesThroughTheStor
 
     // The weapon reads it: a held finger fires more often than on a fresh store.
     const std::string hold = (dir / "hold.txt").string();
-    std::ofstream(hold) << "0.05 down 0.5 0.8\n";
+    // Down once the game shows, through the fading loading screen.
+    std::ofstream(hold) << "0.1 down 0.5 0.8\n";
     const std::vector<std::string> play = {"--autostart", "--seconds", "4", "--input", hold, "--prefs"};
     std::vector<std::string> fresh = play, stored = play;
     fresh.push_back(":memory:");

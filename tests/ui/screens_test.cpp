@@ -1,0 +1,138 @@
+// Every screen of the interface drawn by the headless renderer and compared
+// byte for byte with its committed image in tests/ui/golden/.
+//
+// After an intended change of the look: RUNESTORM_UPDATE_GOLDEN=1, run, then
+// look at every rewritten image before committing it.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "engine/platform/headless_platform.h"
+#include "engine/render/art/art_builder.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_library.h"
+#include "progression/app_data.h"
+#include "tests/engine/render_test_support.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/new_hero_popup.h"
+
+namespace rs::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGolden = fs::path(__FILE__).parent_path() / "golden";
+
+void loadShippedArt() {
+    static const bool loaded = [] {
+        eng::art::loadArtDirectory(dataDir() + "/art", eng::SpriteLibrary::shared());
+        return true;
+    }();
+    (void)loaded;
+}
+
+struct Screens : MenuFixture {
+    void SetUp() override {
+        (void)eng::testing::kHeadlessSdl;
+        loadShippedArt();
+        screen = {360, 640};
+    }
+    // Draws the world and compares it with golden/<name>.png (or rewrites it).
+    void expectScreen(const std::string& name) {
+        eng::HeadlessPlatform platform(int(screen.x), int(screen.y));
+        ASSERT_TRUE(platform.ok());
+        eng::Renderer renderer(platform.sdlRenderer());
+        renderer.renderWorld(tw.world());
+        eng::Image actual;
+        ASSERT_TRUE(renderer.readPixels(actual));
+        const std::string golden = (kGolden / (name + ".png")).string();
+        if (std::getenv("RUNESTORM_UPDATE_GOLDEN")) {
+            fs::create_directories(kGolden);
+            ASSERT_TRUE(eng::savePng(actual, golden));
+            return;
+        }
+        eng::Image expected;
+        ASSERT_TRUE(eng::loadPng(golden, expected)) << "missing " << golden;
+        const size_t differing = eng::countDifferentPixels(actual, expected);
+        if (differing != 0) {
+            const fs::path out = fs::path(::testing::TempDir()) / (name + ".actual.png");
+            eng::savePng(actual, out.string());
+            ADD_FAILURE() << name << ": " << differing << " of " << actual.width * actual.height
+                          << " pixels differ; actual image: " << out.string();
+        }
+    }
+};
+
+TEST_F(Screens, LoadingAndSplash) {
+    splash = true;
+    start();
+    tw.frames(2);
+    expectScreen("loading");
+    tw.advance(1.2f);
+    expectScreen("splash");
+}
+
+TEST_F(Screens, MenusAtTheirLevels) {
+    const struct {
+        const char* name;
+        int level, hero, energy;
+    } menus[] = {{"menu_level1", 1, 0, -1}, {"menu_level12", 12, 0, -1}, {"menu_video_hero", 12, 3, -1},
+                 {"menu_locked_hero", 12, 4, -1}, {"menu_no_energy", 5, 0, 0}};
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.name);
+        tw.restart();
+        boot(m.level, m.energy);
+        slides().ChangeViking(m.hero);
+        if (m.energy == 0) tap("btn_play");
+        tw.frames(30);
+        expectScreen(m.name);
+    }
+}
+
+TEST_F(Screens, MenuOnATallAndAWideScreen) {
+    for (eng::Vec2 shape : {eng::Vec2{300, 650}, eng::Vec2{480, 640}}) {
+        tw.restart();
+        screen = shape;
+        boot(6);
+        tw.frames(10);
+        expectScreen(shape.x == 300 ? "menu_tall" : "menu_wide");
+    }
+}
+
+TEST_F(Screens, Popups) {
+    boot(3);
+    back();
+    expectScreen("popup_exit");
+    ASSERT_TRUE(tap("btn_stay"));
+    auto& hero = static_cast<NewHeroPopup&>(*lib().popup_newHero);
+    hero.SetCharacter(lib().appData->assets->characters[1]);
+    ui().ShowPopup(&hero);
+    tw.frames(30);
+    expectScreen("popup_new_hero");
+    ui().ClosePopups();
+    tw.frames(30);
+    lib().popup_tryout->setActive(true);
+    tw.frames(30);
+    expectScreen("popup_tryout");
+}
+
+TEST_F(Screens, RunDisplays) {
+    const struct {
+        const char* name;
+        int level;
+        const char* button;
+    } runs[] = {{"run_level", 2, "btn_play"}, {"run_boss", 5, "btn_play"}, {"run_infinite", 50, "btn_infiniteMode"}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.name);
+        tw.restart();
+        boot(r.level);
+        ASSERT_TRUE(tap(r.button));
+        tw.world().input().pointerDown(0, {screen.x * 0.5f, screen.y * 0.8f});
+        tw.advance(3);
+        expectScreen(r.name);
+    }
+}
+
+}  // namespace
+}  // namespace rs::testing

@@ -1,0 +1,72 @@
+#pragma once
+// The base of every popup: opening and closing over a dimmed background, and
+// the gift some popups carry with a plain and a video-multiplied collect
+// button. Where a popup appears and that only one is open at a time is the
+// menu controller's (UIManager::ShowPopup, MoveToCenterPopup,
+// MoveToSidePopup, ClosePopups).
+//
+// Derived popups override OnInit for their own content and Hide/Init when
+// they must do more; the gift's video paths come with the advert layer.
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/currency_types.h"
+
+namespace eng {
+class Animator;
+}
+
+namespace rs {
+
+class GameEvent;
+class IntVariable;
+
+class PopupScript : public eng::ComponentT<PopupScript> {
+public:
+    static constexpr float kBackgroundAlpha = 0.5f;
+    static constexpr float kBackgroundInSeconds = 0.1f;
+    static constexpr float kBackgroundOutSeconds = 0.15f;
+    static constexpr float kPlainButtonDelay = 1;  // the video button comes first
+    static constexpr int kVideoMultiplier = 4;     // what the video button's text promises
+    static constexpr float kCollectSlideSeconds = 0.5f;
+
+    // The popup the reward of a rewarded video goes to: the one that asked.
+    static inline eng::Ref<PopupScript> instance;
+
+    bool canShowDuringGame = false;
+    bool IsActive = false;
+    bool canClick = true;
+    eng::Ref<eng::ui::Image> bgWhitePopups;
+    IntVariable* dataToTakeFrom = nullptr;
+    eng::Ref<eng::ui::Text> text_collectAD;
+    eng::Ref<eng::ui::Text> text_collect;
+    GameEvent* onCollectEvent = nullptr;
+    int giftValue = 0;
+    CurrencyTypes giftType = CurrencyTypes::Coin;
+    eng::Ref<eng::ui::Text> giftText;
+    eng::Ref<eng::Animator> btn_collect;
+    eng::Ref<eng::Animator> btn_collectAD;
+    bool autoCollectOnClick = false;
+    float autoCollectValueLimit = 0;
+    bool dbGift = false;
+    bool doneAd = false;
+
+    virtual ~PopupScript() = default;
+    virtual void Hide();
+    virtual void Init();
+    virtual void OnInit() {}
+    virtual void Show();
+
+    void PrepareNumbers(int value);
+    // Pays multiplier x the gift (doubled first when doubleGift) once per opening.
+    void DoCollect(bool doubleGift, int multiplier);
+
+    void onCreate() override;
+    void remapReferences(const eng::CloneMap& map) override;
+
+private:
+    void fadeBackground(float to, float seconds, bool hideAfter);
+};
+
+}  // namespace rs
