@@ -88,11 +88,12 @@ void VantorArchiveClient::GetKeys(Callback<const CloudArchiveGetKeysResult&> suc
             CloudArchiveGetKeysResult r{std::move(all.keys)};
             // What waits to be saved is what the server will hold.
             if (VantorArchiveClient* c = self.get())
-                for (const auto& [key, e] : c->queue_) {
+                for (const auto& entry : c->queue_) {
+                    const std::string& key = entry.first;
                     auto it = std::find_if(r.KeyVersion.begin(), r.KeyVersion.end(),
-                                           [&](const ArchiveKeyInfo& k) { return k.key == key; });
-                    if (it == r.KeyVersion.end()) r.KeyVersion.push_back({key, e.version});
-                    else it->version = e.version;
+                                           [&key](const ArchiveKeyInfo& k) { return k.key == key; });
+                    if (it == r.KeyVersion.end()) r.KeyVersion.push_back({key, entry.second.version});
+                    else it->version = entry.second.version;
                 }
             invokeIf(success, r);
         },

@@ -28,8 +28,9 @@ struct Answer {
 
 LocalHttpServer::Routes answering(std::vector<std::pair<std::string, Answer>> answers) {
     return [answers](httplib::Server& s, LocalHttpServer& self) {
-        for (const auto& [path, a] : answers) {
-            s.Get(path, [a, &self](const httplib::Request&, httplib::Response& res) {
+        for (const auto& route : answers) {
+            const Answer a = route.second;
+            s.Get(route.first, [a, &self](const httplib::Request&, httplib::Response& res) {
                 if (a.withhold) self.gate().wait();
                 res.status = a.status;
                 if (!a.date.empty()) res.set_header("Date", a.date);
