@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/value_tweens.h"
+#include "player/camera_script.h"
 
 namespace rs {
 
@@ -16,10 +17,30 @@ void FadeScript::onCreate() {
 }
 
 void FadeScript::onStart() {
-    if (eng::Camera* cam = eng::Camera::main(world())) {
+    eng::Camera* cam = eng::Camera::main(world());
+    if (!cam) return;
+    CameraScript* view = cam->sceneObject().getComponent<CameraScript>();
+    if (!view) {
         const eng::Vec3 p = cam->transform().position();
         Place({p.x, p.y}, cam->viewBounds());
+        return;
     }
+    // Placed against the unzoomed view, again whenever the screen changes shape.
+    eng::Ref<FadeScript> self(this);
+    camera_ = view;
+    aspectId_ = view->onAspectChanged.add([self](CameraScript& c) {
+        if (FadeScript* f = self.get()) f->PlaceFor(c);
+    });
+    PlaceFor(*view);
+}
+
+void FadeScript::onDestroy() {
+    if (CameraScript* c = camera_.get()) c->onAspectChanged.remove(aspectId_);
+}
+
+void FadeScript::PlaceFor(const CameraScript& camera) {
+    const eng::Vec3 p = camera.transform().position();
+    Place({p.x, p.y}, camera.cameraUnzomedBounds);
 }
 
 eng::Color FadeScript::color() const {

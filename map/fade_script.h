@@ -5,6 +5,7 @@
 // aspect changes.
 #include <optional>
 
+#include "engine/core/signal.h"
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -15,6 +16,8 @@ class SpriteRenderer;
 }
 
 namespace rs {
+
+class CameraScript;
 
 class FadeScript : public eng::ComponentT<FadeScript> {
 public:
@@ -34,8 +37,12 @@ public:
     // Top of the given bounds, centred on the camera or at its left edge.
     void Place(eng::Vec2 cameraPosition, eng::Rect unzoomedBounds);
 
+    // Placed against the camera's unzoomed view, at its position.
+    void PlaceFor(const CameraScript& camera);
+
     void onCreate() override;
     void onStart() override;
+    void onDestroy() override;
 
 private:
     eng::Color color() const;
@@ -43,6 +50,8 @@ private:
     void killFade();
 
     eng::Tween fade_;
+    eng::Ref<CameraScript> camera_;
+    eng::Signal<CameraScript&>::Id aspectId_ = 0;
 };
 
 }  // namespace rs

@@ -6,6 +6,12 @@
 #include "core/automation.h"
 #include "map/background.h"
 #include "map/biome.h"
+#include "map/fade_script.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/input/input.h"
+#include "engine/render/art/art_builder.h"
+#include "engine/render/sprite_library.h"
 #include "map/map_entity_manager.h"
 #include "map/map_manager.h"
 #include "progression/upgrade_manager.h"
@@ -66,6 +72,43 @@ TEST_F(MapRun, CompletingALevelMovesToTheNextLevelsBiomeThroughOneTransitionTile
         }
         EXPECT_EQ(seen, c.transitions);
     }
+}
+
+// The overlays sit at the top of the camera's unzoomed view and cover it;
+// when the window changes shape they follow. With the shipped camera (a
+// 1280-pixel design height on a 9:16 view) the unzoomed half-height is
+// 6.4 + 3 = 9.4 on a 9:16 screen and 4.8 + 3 = 7.8 on a 3:4 one, 10.575
+// and 11.7 units wide.
+TEST_F(MapRun, TheOverlaysFollowTheScreenWhenItChangesShape) {
+    // The overlay sprites' sizes: the shipped art, in the process-wide library.
+    static const bool art = [] {
+        eng::art::loadArtDirectory(dataDir() + "/art", eng::SpriteLibrary::shared());
+        return true;
+    }();
+    ASSERT_TRUE(art);
+    relaunch();  // so the overlays are built with their sprites
+    CMapManager& m = *game().mapManager;
+    FadeScript* fade = m.fade.get();
+    FadeScript* glow = m.glow.get();
+    ASSERT_TRUE(fade && glow);
+    ASSERT_TRUE(fade->sr && fade->sr->sprite() && glow->sr && glow->sr->sprite());
+    fade->Fade(eng::Color::white(), true);
+    glow->Fade(std::nullopt, true);
+    tw.frame();
+    auto width = [](const FadeScript* f) {
+        return f->transform().lossyScale().x * f->sr->sprite()->worldSize().x;
+    };
+    tw.world().input().setScreenSize({1080, 1920});
+    tw.frames(2);
+    EXPECT_NEAR(fade->transform().position().y, 9.4f, 1e-3f);
+    EXPECT_NEAR(width(fade), 10.575f, 1e-3f);
+    EXPECT_NEAR(glow->transform().position().x, -10.575f / 2, 1e-3f) << "the light rays hang from the left corner";
+    tw.world().input().setScreenSize({1080, 1440});
+    tw.frames(2);
+    EXPECT_NEAR(fade->transform().position().y, 7.8f, 1e-3f);
+    EXPECT_NEAR(width(fade), 11.7f, 1e-3f);
+    EXPECT_NEAR(glow->transform().position().y, 7.8f, 1e-3f);
+    EXPECT_NEAR(glow->transform().position().x, -11.7f / 2, 1e-3f);
 }
 
 TEST_F(MapRun, TheLastLevelKeepsItsBiome) {
