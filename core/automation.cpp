@@ -14,6 +14,7 @@
 #include "map/map_report.h"
 #include "player/powerups/powerup_report.h"
 #include "progression/progression_report.h"
+#include "util/feedback_switches.h"
 
 namespace rs {
 
@@ -64,6 +65,7 @@ void fillRunReport(eng::Json& out, const eng::World& world, const eng::AssetDb& 
     out["hazards"] = hazardReport(world);
     out["powerups"] = powerupReport(world, game ? game->powerUpManager.get() : nullptr);
     out["hero"] = heroReport(world, player);
+    out["feedback"] = feedbackReport(world);
 }
 
 }  // namespace rs

@@ -2,6 +2,7 @@
 
 #include "core/run_scene_setup.h"
 #include "progression/app_data.h"
+#include "util/feedback_switches.h"
 #include "util/sound_manager.h"
 #include "engine/assets/asset_db.h"
 #include "engine/audio/clip_library.h"
@@ -124,6 +125,8 @@ RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunScene
     vignette.setSprite("ui_vignette");
     vignette.setColor({0.55f, 0, 0, 0});
     vignette.raycastTarget = false;
+
+    addOn<FeedbackSwitches>(world, root, "FeedbackSwitches").data = data;
 
     App& app = addOn<App>(world, root, "App");
     app.appData = appData;

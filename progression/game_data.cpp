@@ -68,9 +68,15 @@ void GameData::writeSwitch(const char* key, bool on) {
 }
 
 bool GameData::sfxState() const { return readSwitch(kSoundKey); }
-void GameData::setSfxState(bool on) { writeSwitch(kSoundKey, on); }
+void GameData::setSfxState(bool on) {
+    writeSwitch(kSoundKey, on);
+    onSfxStateChanged(on);
+}
 bool GameData::vibrationState() const { return readSwitch(kVibrationKey); }
-void GameData::setVibrationState(bool on) { writeSwitch(kVibrationKey, on); }
+void GameData::setVibrationState(bool on) {
+    writeSwitch(kVibrationKey, on);
+    onVibrationStateChanged(on);
+}
 
 void GameData::read(const eng::Json& f, eng::AssetDb& db) {
     const std::string& n = name();

@@ -12,6 +12,7 @@
 #include "core/string_variable.h"
 #include "engine/assets/asset.h"
 #include "progression/daily_mission_data.h"
+#include "engine/core/signal.h"
 #include "progression/player_data_records.h"
 
 namespace eng {
@@ -50,11 +51,14 @@ public:
     IntVariable* loseStreak = nullptr;
     StringVariable* lastDailyGemBonusTime = nullptr;  // the daily gem bonus's stamp
 
-    // "SoundON" / "VibrationON": on unless a 0 is stored.
+    // "SoundON" / "VibrationON": on unless a 0 is stored. Setting one stores
+    // it and announces it; the feedback follows (util/feedback_switches.h).
     bool sfxState() const;
     void setSfxState(bool on);
     bool vibrationState() const;
     void setVibrationState(bool on);
+    eng::Signal<bool> onSfxStateChanged;
+    eng::Signal<bool> onVibrationStateChanged;
 
     void read(const eng::Json& fields, eng::AssetDb& db) override;
     // Restores the active daily missions.

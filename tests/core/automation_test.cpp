@@ -13,6 +13,8 @@
 #include "core/runestorm_hooks.h"
 #include "engine/services/json.h"
 #include "engine/services/log.h"
+#include "engine/services/prefs.h"
+#include "util/vibration_manager.h"
 #include "tests/test_dir.h"
 
 namespace rs::testing {
@@ -124,6 +126,24 @@ TEST_F(Headless, TouchesDuringTheStopWaitForStayWhichFollowsTheFinger) {
             EXPECT_FALSE(pauseEvent && t > stopped && t < stay) << c.name << ": " << e.dump() << " while stopped";
         }
     }
+}
+
+// A store that says sound and vibration off is obeyed from start-up; a fresh one has both on.
+TEST_F(Headless, TheStoredSoundAndVibrationSwitchesAreInForceFromStartUp) {
+    const eng::Json fresh = run({"--autostart", "--seconds", "0.5", "--prefs", prefs()});
+    EXPECT_TRUE(fresh["run"]["feedback"]["sound"].get<bool>());
+    EXPECT_TRUE(fresh["run"]["feedback"]["vibration"].get<bool>());
+    {
+        eng::Prefs store(eng::makePrefsBackend(prefs()));
+        store.setInt("SoundON", 0);
+        store.setInt("VibrationON", 0);
+        ASSERT_TRUE(store.flush());
+    }
+    const eng::Json off = run({"--autostart", "--seconds", "0.5", "--prefs", prefs()});
+    EXPECT_FALSE(off["run"]["feedback"]["sound"].get<bool>()) << off["run"]["feedback"];
+    EXPECT_EQ(off["run"]["feedback"]["masterDb"].get<float>(), -80);
+    EXPECT_FALSE(off["run"]["feedback"]["vibration"].get<bool>());
+    VibrationManager::isVibrationEnable = true;  // the service's switch is process-wide
 }
 
 TEST_F(Headless, StoredValuesSurviveFromRunToRunThroughPrefs) {

@@ -12,6 +12,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/testing/test_world.h"
+#include "core/core_data.h"
+#include "progression/game_data.h"
+#include "tests/core/core_test_support.h"
+#include "util/feedback_switches.h"
 #include "util/play_sound_on_start.h"
 #include "util/sound_manager.h"
 #include "util/ui_sounds.h"
@@ -48,6 +52,35 @@ struct Feedback : ::testing::Test {
     }
     ~Feedback() override { audio.reset(); }
 };
+
+// The player's stored switches: off from the start when stored off, then
+// followed as the options flip them: sound is the mixer's master volume,
+// vibration the service's switch (a request made while off is not made).
+TEST_F(Feedback, TheStoredSwitchesAreAppliedAtStartAndFollowedWhenTheyChange) {
+    tw.prefs().setInt(GameData::kSoundKey, 0);
+    tw.prefs().setInt(GameData::kVibrationKey, 0);
+    ASSERT_TRUE(loadCoreData(tw.assets(), dataDir(), &tw.prefs(), &tw.clock()));
+    GameData* data = tw.assets().get<GameData>("gameData");
+    ASSERT_TRUE(data);
+    tw.world().create("switches").addComponent<FeedbackSwitches>().data = data;
+    tw.frame();
+    auto master = [&] { return audio->mixer().getFloat("Master").value_or(1); };
+    EXPECT_EQ(master(), eng::AudioMixer::kSilentDb);
+    EXPECT_FALSE(VibrationManager::isVibrationEnable);
+    const int before = VibrationManager::requests;
+    VibrationManager::Vibrate(VibrationManager::Force::Heavy, 1);
+    EXPECT_EQ(VibrationManager::requests, before);
+
+    data->setSfxState(true);
+    EXPECT_EQ(master(), 0);
+    EXPECT_EQ(tw.prefs().getInt(GameData::kSoundKey, -1), 1);
+    data->setVibrationState(true);
+    EXPECT_TRUE(VibrationManager::isVibrationEnable);
+    VibrationManager::Vibrate(VibrationManager::Force::Heavy, 1);
+    EXPECT_EQ(VibrationManager::requests, before + 1);
+    data->setSfxState(false);
+    EXPECT_EQ(master(), eng::AudioMixer::kSilentDb);
+}
 
 TEST_F(Feedback, PositionedSoundsOutsideTheViewAreSkipped) {
     SoundManager::PlaySound(SFXType::PlayerAttack, {1, -7});
