@@ -39,6 +39,7 @@ bool Autoplay::bind() {
     links_.steering = links_.player ? links_.player->inputReceiver.get() : nullptr;
     links_.enemies = g->enemyManager.get();
     links_.powerUps = g->powerUpManager.get();
+    links_.entities = g->mapEntityManager.get();
     inputManager_ = g->inputManager;
     return links_.player && links_.steering;
 }

@@ -18,6 +18,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/tag.h"
 #include "engine/scene/world.h"
+#include "map/map_entity_manager.h"
 #include "map/parents.h"
 #include "player/bounds_rect.h"
 #include "player/drag_input_receiver.h"
@@ -184,6 +185,20 @@ void AutoplaySenses::look(eng::World& world, const AutoplayWorldLinks& links, Au
             out.targets.push_back(t);
         }
     }
+    if (const MapEntityManager* m = links.entities)
+        if (const eng::SceneObject* chests = m->chestSpawnParent.get())
+            for (const eng::Transform* child : chests->transform().children()) {
+                const EnemyScript* chest = child->sceneObject().getComponent<EnemyScript>();
+                if (!chest || chest->isDead || !child->sceneObject().activeInHierarchy()) continue;
+                AutoplayTarget t;
+                t.id = chest->id().packed();
+                t.pos = chest->transform().position().xy();
+                t.velocity = enemyVelocity(*chest);
+                t.radius = radiusOf(chest->sceneObject(), t.radius);
+                t.health01 = chest->GetHealthProgress();
+                t.hittable = chest->canReceiveDamage && chest->damageable;
+                out.targets.push_back(t);
+            }
     if (const PowerUpManager* m = links.powerUps) {
         for (const eng::Ref<PowerUpScript>& ref : m->spawnedPowerups) {
             const PowerUpScript* p = ref.get();

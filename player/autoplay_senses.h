@@ -2,8 +2,8 @@
 // The autoplay bot's eyes: what a player sees on the field, as an
 // AutoplayView. Enemy shots and live damage areas, enemies that hurt on
 // touch, the lanes of telegraphed chargers, strikes still behind their
-// warning signs, slowing grips; the enemies that count for the level; the
-// pickups on the ground. Scratch lists are kept, so a look allocates
+// warning signs, slowing grips; the enemies that count for the level and the
+// chests on the ground; the pickups on the ground. Scratch lists are kept, so a look allocates
 // nothing once they have grown.
 #include <vector>
 
@@ -17,6 +17,7 @@ class World;
 namespace rs {
 
 class DragInputReceiver;
+class MapEntityManager;
 class NewEnemyManager;
 class PlayerScript;
 class PowerUpManager;
@@ -26,6 +27,7 @@ struct AutoplayWorldLinks {
     DragInputReceiver* steering = nullptr;
     NewEnemyManager* enemies = nullptr;   // may be null
     PowerUpManager* powerUps = nullptr;   // may be null
+    MapEntityManager* entities = nullptr; // may be null: its chests are worth shooting open
 };
 
 class AutoplaySenses {

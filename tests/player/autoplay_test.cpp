@@ -97,6 +97,21 @@ TEST(AutoplayField, SteersThroughTheTouchInputToLineUpUnderAnEnemy) {
     EXPECT_GE(f.bot->counters().presses, 1);
 }
 
+// A chest on the ground is worth shooting open: with nothing else about, the
+// bot lines up under it.
+TEST(AutoplayField, LinesUpUnderAChestWhenNothingElseIsAbout) {
+    Field f(true);
+    MapEntityManager& entities = *f.scene.game->mapEntityManager;
+    entities.SpawnChest();
+    ASSERT_EQ(entities.chestSpawnParent->transform().children().size(), 1u);
+    EnemyScript* chest = entities.chestSpawnParent->transform().children().front()->sceneObject().getComponent<EnemyScript>();
+    ASSERT_TRUE(chest);
+    chest->transform().setPosition({-1.8f, 3, 0});
+    chest->moveWithMap = false;
+    f.tw.advance(1.5f);
+    EXPECT_NEAR(f.heroPos().x, -1.8f, 0.3f);
+}
+
 TEST(AutoplayField, LivesThroughWhatKillsAHeroStandingStill) {
     struct Case {
         const char* name;
