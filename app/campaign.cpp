@@ -94,19 +94,19 @@ bool CampaignResult::allWon() const {
            std::all_of(levels.begin(), levels.end(), [](const CampaignLevel& l) { return l.won; });
 }
 
-HeroUpgrade heroUpgradeOf(const std::string& dataDir, int hero) {
-    HeroUpgrade out;
+std::vector<CampaignHero> campaignHeroes(const std::string& dataDir) {
+    std::vector<CampaignHero> out;
     const auto heroes = eng::readJsonFile((fs::path(dataDir) / "heroes.json").string());
     if (!heroes || !heroes->is_array()) return out;
-    for (const eng::Json& asset : *heroes) {
-        const eng::Json& characters = asset.contains("characters") ? asset["characters"] : eng::Json();
-        if (characters.is_array() && hero >= 0 && hero < static_cast<int>(characters.size()))
-            out.asset = characters[static_cast<size_t>(hero)].value("fullUpgrade", std::string());
-    }
+    for (const eng::Json& asset : *heroes)
+        if (asset.contains("characters") && asset["characters"].is_array())
+            for (const eng::Json& c : asset["characters"])
+                out.push_back({c.value("vikingName", std::string()), c.value("fullUpgrade", std::string()), {}});
     const auto upgrades = eng::readJsonFile((fs::path(dataDir) / "assets" / "progression_upgrades.json").string());
     if (upgrades && upgrades->is_array())
         for (const eng::Json& u : *upgrades)
-            if (u.value("name", std::string()) == out.asset) out.prefsKey = u.value("prefsName", std::string());
+            for (CampaignHero& h : out)
+                if (u.value("name", std::string()) == h.upgrade) h.prefsKey = u.value("prefsName", std::string());
     return out;
 }
 
@@ -119,8 +119,12 @@ CampaignResult runCampaign(const CampaignOptions& o, const GameHooks& hooks, std
     }
     const std::string prefs = (dir / "prefs.sqlite3").string();
     const std::string shopScript = (dir / "shop.txt").string();
-    const HeroUpgrade heroUpgrade = heroUpgradeOf(findDataDir(o.dataDir), o.hero);
-    const std::string hero = std::to_string(o.hero);
+    const std::vector<CampaignHero> heroes = campaignHeroes(findDataDir(o.dataDir));
+    if (heroes.empty()) {
+        result.errors.push_back("no hero table in the data folder");
+        return result;
+    }
+    int hero = o.hero >= 0 && o.hero < static_cast<int>(heroes.size()) ? o.hero : 0;
     int credit = o.startCoins;  // coins still to be collected
     int tries = 0;       // every try gets its own seed
     int coinsHeld = 0;   // the balance with the run coins still to be collected
@@ -129,14 +133,15 @@ CampaignResult runCampaign(const CampaignOptions& o, const GameHooks& hooks, std
         CampaignLevel row;
         row.level = level;
         for (int attempt = 1; attempt <= o.attempts && !row.won; ++attempt) {
+            const CampaignHero& heroUpgrade = heroes[static_cast<size_t>(hero)];
             followPlayerLevel(prefs, heroUpgrade.prefsKey, level);
             // The menu between two runs: collect, refill, buy the hero's levels...
             std::ostringstream shop;
             shop << "0.1 event addEnergyFromUIEvent " << kEnergyPerRun << '\n';
             if (credit > 0) shop << "0.1 event addCoinFromUIEvent " << credit << '\n';
             credit = 0;
-            if (o.buy && !heroUpgrade.asset.empty())
-                for (int i = 0; i < kHeroRequests; ++i) shop << "0.2 event onUIUpgradeRequest " << heroUpgrade.asset << '\n';
+            if (o.buy && !heroUpgrade.upgrade.empty())
+                for (int i = 0; i < kHeroRequests; ++i) shop << "0.2 event onUIUpgradeRequest " << heroUpgrade.upgrade << '\n';
             Session bought = shopSession(shop.str(), shopScript, prefs, o, hooks);
             // ...then the coin value with what is left, while it is cheap.
             if (bought.code == kExitOk && o.buy) {
@@ -151,7 +156,8 @@ CampaignResult runCampaign(const CampaignOptions& o, const GameHooks& hooks, std
             }
 
             const uint64_t seed = o.seed + uint64_t(tries++);
-            const Session run = play({"--autoplay", "--prefs", prefs, "--level", std::to_string(level), "--hero", hero,
+            const Session run = play({"--autoplay", "--prefs", prefs, "--level", std::to_string(level), "--hero",
+                                      std::to_string(hero),
                                       "--seed", std::to_string(seed), "--seconds", std::to_string(o.levelSeconds)},
                                      o, hooks);
             if (run.code != kExitOk || !run.report.contains("run")) {
@@ -168,7 +174,14 @@ CampaignResult runCampaign(const CampaignOptions& o, const GameHooks& hooks, std
             row.seconds = (ended >= 0 ? ended : run.report.value("seconds", 0.0)) - std::max(started, 0.0);
             credit += intAt(r, {"coinsRun"});
             row.coinsEarned += intAt(r, {"coinsRun"});
-            row.heroLevel = intAt(r, {"upgrades", heroUpgrade.asset.c_str(), "level"});
+            row.hero = heroUpgrade.name;
+            row.heroLevel = intAt(r, {"upgrades", heroUpgrade.upgrade.c_str(), "level"});
+            // A player tries the newest hero the levels have unlocked.
+            if (o.hero < 0 && r.contains("unlockedHeroes") && r["unlockedHeroes"].is_array() && !r["unlockedHeroes"].empty()) {
+                const std::string newest = r["unlockedHeroes"].back().get<std::string>();
+                for (size_t i = 0; i < heroes.size(); ++i)
+                    if (heroes[i].name == newest) hero = static_cast<int>(i);
+            }
             row.coinValueLevel = intAt(r, {"upgrades", "coinValue", "level"});
             if (!row.won)
                 row.killedBy = r["heroDead"].get<bool>() ? r["hero"].value("killedBy", std::string("?")) : "(time ran out)";
@@ -190,8 +203,9 @@ CampaignResult runCampaign(const CampaignOptions& o, const GameHooks& hooks, std
 void printCampaign(const CampaignResult& result, std::ostream& out) {
     for (const CampaignLevel& l : result.levels) {
         char line[256];
-        std::snprintf(line, sizeof line, "level %2d  %s  tries %d  %6.1f s  coins +%-6d  hero %2d  coin value %2d%s%s",
-                      l.level, l.won ? "won " : "LOST", l.attempts, l.seconds, l.coinsEarned, l.heroLevel,
+        std::snprintf(line, sizeof line,
+                      "level %2d  %s  tries %d  %6.1f s  coins +%-6d  %-8s %2d  coin value %2d%s%s", l.level,
+                      l.won ? "won " : "LOST", l.attempts, l.seconds, l.coinsEarned, l.hero.c_str(), l.heroLevel,
                       l.coinValueLevel, l.killedBy.empty() ? "" : "  lost a try to ", l.killedBy.c_str());
         out << line << '\n';
     }

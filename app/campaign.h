@@ -22,7 +22,7 @@ struct CampaignOptions {
     int attempts = 3;             // tries per level before the campaign stops
     double levelSeconds = 480;    // game seconds a try may last
     uint64_t seed = 1;            // the first try's seed; every try has its own
-    int hero = 0;                 // index in the hero table
+    int hero = -1;                // index in the hero table; -1: the newest hero unlocked, as a player tries it
     bool buy = true;              // spend the coins on upgrades
     int startCoins = 0;           // coins the player has before the first level
     std::string dataDir;          // empty: the default data folder
@@ -35,6 +35,7 @@ struct CampaignLevel {
     double seconds = 0;       // game seconds of the winning try (of the last try when lost)
     int coinsEarned = 0;      // run coins of all its tries
     int coinsAfter = 0;       // the balance after the purchases that follow it
+    std::string hero;         // who played it
     int heroLevel = 0;        // the hero's upgrade level it was won with
     int coinValueLevel = 0;
     std::string killedBy;     // what ended its last lost try, if any
@@ -46,13 +47,15 @@ struct CampaignResult {
     bool allWon() const;
 };
 
-// The hero's own upgrade: the asset the run report names and the key it is stored under.
-struct HeroUpgrade {
-    std::string asset;
+// A hero of the table and its own upgrade: the asset the run report names
+// and the key it is stored under.
+struct CampaignHero {
+    std::string name;
+    std::string upgrade;
     std::string prefsKey;
 };
-// Read from the data folder's hero table and upgrades; empty when unknown.
-HeroUpgrade heroUpgradeOf(const std::string& dataDir, int hero);
+// Read from the data folder's hero table and upgrades, in table order.
+std::vector<CampaignHero> campaignHeroes(const std::string& dataDir);
 
 // `progress` gets a line per level (may be null).
 CampaignResult runCampaign(const CampaignOptions& options, const GameHooks& hooks, std::ostream* progress);
