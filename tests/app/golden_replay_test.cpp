@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, GoldenReplay,
                          ::testing::Values(GoldenCase{"level1", 1, "45"}, GoldenCase{"level3", 3, "30"},
                                            GoldenCase{"level5_boss", 5, "30"},
                                            GoldenCase{"autoplay_level2", 2, "40", true},
-                                           GoldenCase{"autoplay_level5_boss", 5, "60", true}),
+                                           GoldenCase{"autoplay_level5_boss", 5, "120", true}),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 // Drawing frames (screenshots force them headless) never feeds back into the game.

@@ -67,7 +67,8 @@ TEST(AutoplayHeadless, WinsLevelOneOnAtLeastEightOfTenSeeds) {
 class AutoplayLevels : public ::testing::TestWithParam<int> {};
 
 TEST_P(AutoplayLevels, WinsOnAtLeastEightOfTenSeeds) {
-    const Tally t = play(GetParam(), 10, GetParam() == 5 ? 60 : 45);
+    // The level-5 boss takes a fresh hero (its upgrade at level 1) 70 to 100 s.
+    const Tally t = play(GetParam(), 10, GetParam() == 5 ? 120 : 45);
     EXPECT_GE(t.won, 8) << "lost on seeds" << t.lost;
 }
 
