@@ -206,12 +206,21 @@ TEST(render_ShippedArt, LoadsCleanlyWithEveryNamedSpriteAndDistinctShotAndPickup
         EXPECT_NE(lib.find(name), nullptr) << name;
     EXPECT_TRUE(lib.find("button_frame")->border.any()) << "frames are nine-sliced";
 
-    // Player shots: cool cyan. Enemy shots: hot red to magenta with a dark
-    // outline. Pickups: gold or green. The families must not overlap.
-    for (const char* n : {"shot_player", "shot_player_rune"}) {
+    // The hero's main shot: cool cyan. Each hero weapon's shots have colours
+    // of their own, but never those of enemy shots (hot red to magenta, with a
+    // dark outline) or of pickups (gold, or green): the families must not overlap.
+    {
+        Tone t = toneOf(*lib.find("shot_player"));
+        EXPECT_GT(t.hue, 170);
+        EXPECT_LT(t.hue, 210);
+    }
+    for (const char* n : {"shot_player_rune", "shot_hammer", "shot_spear", "shot_arrow", "shot_spark", "shot_ember",
+                          "shot_storm", "shot_orbit"}) {
+        ASSERT_NE(lib.find(n), nullptr) << n;
         Tone t = toneOf(*lib.find(n));
-        EXPECT_GT(t.hue, 170) << n;
-        EXPECT_LT(t.hue, 210) << n;
+        EXPECT_FALSE(t.hue > 290 || t.hue < 10) << n << " looks like an enemy shot, hue " << t.hue;
+        EXPECT_FALSE(t.hue > 25 && t.hue < 55 && t.saturation > 0.3f) << n << " looks like gold, hue " << t.hue;
+        EXPECT_FALSE(t.hue > 100 && t.hue < 150 && t.saturation > 0.3f) << n << " looks like a gem, hue " << t.hue;
     }
     for (const char* n : {"shot_enemy", "shot_enemy_needle", "shot_enemy_big"}) {
         Tone t = toneOf(*lib.find(n));
