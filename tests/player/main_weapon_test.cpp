@@ -9,6 +9,8 @@
 #include "player/powerups/power_up_manager.h"
 #include "tests/player/hero_test_support.h"
 #include "util/simple_pool_helper.h"
+#include "util/sound_manager.h"
+#include "enemies/enemy_script.h"
 
 namespace rs::testing {
 namespace {
@@ -77,6 +79,26 @@ TEST_F(MainWeapon, TheArithmeticOfLines) {
     for (const Case& c : cases)
         EXPECT_NEAR(MainWeaponScript::GetBulletShift(0.3f, c.lines, c.index), c.shift, 1e-6f) << c.lines << "/" << c.index;
     EXPECT_NEAR(MainWeaponScript::GetLineStartShift(0.3f, 3), -0.3f, 1e-6f);
+}
+
+// A hit is heard once: the enemy plays its hit sound when it takes damage,
+// and the shot does not play one of its own on top.
+TEST_F(MainWeapon, EachHitOfTheMainWeaponSoundsOnce) {
+    eng::SceneObject& o = world().create("enemy");
+    o.setTag("Enemy");
+    o.transform().setPosition({0, -1.5f, 0});
+    o.addComponent<eng::CircleCollider2D>().radius = 0.4f;
+    EnemyScript& e = o.addComponent<EnemyScript>();
+    e.moveWithMap = false;
+    tw.frame();
+    e.maxHealth = e.health = 1e9f;  // it outlives the test
+    int hits = 0;
+    e.OnTakeDamageAction += [&](EnemyScript&) { ++hits; };
+    const int before = hero.sounds->requests[static_cast<size_t>(SFXType::EnemyHit)];
+    player().SetStarted();
+    tw.advance(2);
+    EXPECT_GE(hits, 5);
+    EXPECT_EQ(hero.sounds->requests[static_cast<size_t>(SFXType::EnemyHit)] - before, hits);
 }
 
 TEST_F(MainWeapon, ThreeLinesSettleCentredOnTheShootingPoint) {
