@@ -241,6 +241,7 @@ float noteFrequency(const std::string& name) {
     for (; i < name.size(); ++i) {
         if (!std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
         octave = octave * 10 + (name[i] - '0');
+        if (octave > 10) return 0;  // past hearing, and a long digit run would overflow
     }
     int midi = 12 * (octave + 1) + semitone;
     return 440.0f * std::pow(2.0f, float(midi - 69) / 12.0f);

@@ -92,6 +92,8 @@ TEST(AudioSynth, BadDescriptionsAreRefusedWithAReason) {
                    Case{R"({"layers": [{"filter": {"type": "comb"}}]})", "comb"},
                    Case{R"({"tracks": [{"instrument": "none", "notes": "C4"}]})", "none"},
                    Case{R"({"instruments": {"a": {}}, "tracks": [{"instrument": "a", "notes": "H9:1"}]})", "H9"},
+                   Case{R"({"instruments": {"a": {}}, "tracks": [{"instrument": "a", "notes": "C99999999999"}]})",
+                        "C99999999999"},
                    Case{R"({"instruments": {"a": {}}, "tracks": [{"instrument": "a", "notes": ""}]})", "no notes"}}) {
         SCOPED_TRACE(c.json);
         std::string error;
