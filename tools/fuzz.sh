@@ -8,6 +8,10 @@
 #   FUZZ_SECONDS=5 tools/fuzz.sh    the CI's short run
 #   FUZZ_TARGETS="art synth" ...    some of them
 #   FUZZ_RUNS=10000000 ...          a number of executions instead of a time
+#   FUZZ_SEED=1 FUZZ_RUNS=20000 ... a fixed sequence of inputs from a fresh work
+#                                   folder, capped by FUZZ_SECONDS too: what CI
+#                                   runs, so a slower machine runs a prefix of
+#                                   what passed here and never a new search
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,9 +35,16 @@ targets=${FUZZ_TARGETS:-$(cd tests/fuzz/corpus && ls)}
 mkdir -p "$dir/fuzz-crashes"
 for name in $targets; do
   work="$dir/fuzz-work/$name"
-  mkdir -p "$work"
   limit=(-max_total_time="$seconds")
-  if [ -n "${FUZZ_RUNS:-}" ]; then limit=(-runs="$FUZZ_RUNS"); fi
+  if [ -n "${FUZZ_SEED:-}" ]; then
+    # Reproducible: the same seed, corpus and count give the same inputs.
+    work="$dir/fuzz-work-seeded/$name"
+    rm -rf "$work"
+    limit+=(-seed="$FUZZ_SEED" -runs="${FUZZ_RUNS:-20000}")
+  elif [ -n "${FUZZ_RUNS:-}" ]; then
+    limit=(-runs="$FUZZ_RUNS")
+  fi
+  mkdir -p "$work"
   echo "== fuzz_$name"
   "$dir/tests/fuzz/fuzz_$name" "${limit[@]}" -timeout=20 -rss_limit_mb=2560 -max_len=65536 \
     -print_final_stats=1 -artifact_prefix="$dir/fuzz-crashes/$name-" "$work" "tests/fuzz/corpus/$name"
