@@ -1,15 +1,19 @@
 // The trigger-physics scene of engine_bench (bench/engine/moving_circles.h)
-// on our engine and on Box2D 2.4 in one process, a step of each in turn, so
-// both see the same machine at the same moment. Box2D gets its fastest path
-// for overlap-only work: every circle a sensor on a dynamic body moved by its
-// velocity, ten categories that all collide, no contact listener. Reports the
-// median time of a step on each side and their ratio, and the contacts each
-// found (the same layout, so they should nearly agree).
+// on our engine and on Box2D 2.4 in one process, taking turns: each
+// iteration runs a short block of steps of ours and then as many of Box2D's,
+// so both see the same machine at the same moments, and each engine runs in
+// its steady state as it does alone (a single step of one between steps of
+// the other would time how fast each refills its caches after the other).
+// Box2D gets its fastest path for overlap-only work: every circle a sensor on
+// a dynamic body moved by its velocity, ten categories that all collide, no
+// contact listener. Steps are timed in the thread's CPU time. Reports the
+// median step on each side and their ratio, and the contacts each found (the
+// same layout, so they should nearly agree).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <vector>
 
@@ -65,11 +69,19 @@ private:
     std::vector<b2Body*> bodies_;
 };
 
+// The thread's CPU time, not the wall's: on a shared machine a step the
+// scheduler interrupts would otherwise count the other programs' time.
+double cpuMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
 template <class Step>
 double microseconds(Step&& step) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = cpuMicroseconds();
     step();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    return cpuMicroseconds() - t0;
 }
 
 double median(std::vector<double>& v) {
@@ -90,24 +102,34 @@ void BM_TriggerPhysicsVersusBox2D(benchmark::State& state) {
     }
     std::vector<double> oursUs, box2dUs;
     int64_t oursContacts = 0, box2dContacts = 0;
+    constexpr int kBlock = 10;
+    int64_t steps = 0;
     for (auto _ : state) {
-        ours.move();
-        const double a = microseconds([&] { ours.step(); });
-        box2d.move();
-        const double b = microseconds([&] { box2d.step(); });
-        state.SetIterationTime((a + b) * 1e-6);
-        oursUs.push_back(a);
-        box2dUs.push_back(b);
-        oursContacts += ours.contacts();
-        box2dContacts += box2d.touching();
+        double total = 0;
+        for (int k = 0; k < kBlock; ++k) {
+            ours.move();
+            const double a = microseconds([&] { ours.step(); });
+            oursUs.push_back(a);
+            oursContacts += ours.contacts();
+            total += a;
+        }
+        for (int k = 0; k < kBlock; ++k) {
+            box2d.move();
+            const double b = microseconds([&] { box2d.step(); });
+            box2dUs.push_back(b);
+            box2dContacts += box2d.touching();
+            total += b;
+        }
+        steps += kBlock;
+        state.SetIterationTime(total * 1e-6);
     }
     const double oursMedian = median(oursUs), box2dMedian = median(box2dUs);
     using benchmark::Counter;
     state.counters["ours_us"] = oursMedian;
     state.counters["box2d_us"] = box2dMedian;
     state.counters["box2dOverOurs"] = oursMedian > 0 ? box2dMedian / oursMedian : 0;
-    state.counters["oursContacts"] = Counter(static_cast<double>(oursContacts), Counter::kAvgIterations);
-    state.counters["box2dContacts"] = Counter(static_cast<double>(box2dContacts), Counter::kAvgIterations);
+    state.counters["oursContacts"] = static_cast<double>(oursContacts) / static_cast<double>(steps);
+    state.counters["box2dContacts"] = static_cast<double>(box2dContacts) / static_cast<double>(steps);
 }
 BENCHMARK(BM_TriggerPhysicsVersusBox2D)->Arg(eng::bench::kDenseCircles)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -24,16 +24,18 @@ void sortSweep(std::vector<SweepEntry>& entries, size_t sortedPrefix, std::vecto
 // four at a time past its end.
 struct StripScratch {
     std::vector<uint32_t> starts;  // strip s holds entries [starts[s], starts[s + 1])
-    std::vector<float> minY, maxY, minX, maxX;
-    std::vector<uint32_t> layerBit, collidesWith, proxy;
+    std::vector<float> minY, maxY, minX, maxX, centerX, centerY, radius;
+    std::vector<uint32_t> layerBit, collidesWith, group, rank, proxy;
     void resize(size_t n);
     void reserve(size_t n);
 };
 
-// Writes every pair whose bounds overlap (touching counts, the exact test
-// decides) and whose layers collide, each once and in no particular order,
-// at the front of `out`, and returns how many. `out` is working room: it
-// grows when needed and is never shrunk. Entries must be sorted.
-size_t findCandidatePairs(const std::vector<SweepEntry>& entries, StripScratch& scratch, std::vector<ProxyPair>& out);
+// Writes every pair whose layers collide, of different groups, that
+// overlaps, each once and in no particular order, at the front of `out`, and
+// returns how many. Two circles are tested exactly here; a pair with a box,
+// whose bounds overlap (touching counts), comes with RankedPair::kTestLater
+// for the caller's exact test. `out` is working room: it grows when needed
+// and is never shrunk. Entries must be sorted.
+size_t findCandidatePairs(const std::vector<SweepEntry>& entries, StripScratch& scratch, std::vector<RankedPair>& out);
 
 }  // namespace eng

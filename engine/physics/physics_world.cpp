@@ -48,13 +48,24 @@ void PhysicsWorld::addCollider(Collider2D& c) {
         proxies_.emplace_back();
         shapes_.emplace_back();
         listeners_.emplace_back();
+        walks_.emplace_back();
         // Grow the bookkeeping with the slots, here where making a collider allocates
         // anyway, so pooled colliders switching on and off never allocate in a step.
         // A removed collider's sweep entry lives until the next step, beside the one
         // of whoever registers meanwhile.
         const size_t room = proxies_.capacity();
         shapes_.reserve(room);
+        ranks_.resize(room);
+        if (groupKeys_.size() < 2 * room) {
+            size_t buckets = 64;
+            while (buckets < 2 * room) buckets *= 2;
+            groupKeys_.assign(buckets, nullptr);
+            groupIds_.assign(buckets, 0);
+            groupStamps_.assign(buckets, 0);
+            groupMask_ = buckets - 1;
+        }
         listeners_.reserve(room);
+        walks_.reserve(room);
         listenerList_.reserve(2 * room);
         freeSlots_.reserve(room);
         sweep_.reserve(2 * room);
@@ -69,6 +80,7 @@ void PhysicsWorld::addCollider(Collider2D& c) {
     ColliderProxy& p = proxies_[slot];
     p = ColliderProxy{};
     p.collider = p.registered = &c;
+    listeners_[slot].listedAt = 0;  // whatever the slot's last collider had listed
     p.ref = Ref<Collider2D>(&c);
     p.object = &c.sceneObject();
     p.sequence = c.sequence();
@@ -148,17 +160,21 @@ void PhysicsWorld::removeBody(Body2D& b) {
     b.slot_.index = -1;
 }
 
-void PhysicsWorld::ownersChanged(SceneObject& root) {
+bool PhysicsWorld::ownersChanged(SceneObject& root) {
     // No callbacks run in here, so one scratch stack serves every call.
     std::vector<Transform*>& stack = ownerScratch_;
     stack.assign(1, &root.transform());
+    bool matters = false;
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
-        for (auto& c : t->sceneObject().components())
+        for (auto& c : t->sceneObject().components()) {
+            matters = matters || c->mattersToPhysics();
             if (c->physicsRole() == PhysicsRole::Collider) static_cast<Collider2D&>(*c).owner_.valid = false;
+        }
         stack.insert(stack.end(), t->children().begin(), t->children().end());
     }
+    return matters;
 }
 
 // ---------------------------------------------------------------- step
@@ -214,11 +230,16 @@ void PhysicsWorld::refreshProxies() {
     }
     sweep_.resize(w);
     rankBySequence(sortedSurvivors);
+    startGroups();
 
-    // Listeners are listed on demand during the dispatch, from scratch each step.
-    ++stepCount_;
-    listenerList_.clear();
-    changesAtRefresh_ = SceneChanges::count;
+    // Listeners are listed on demand during the dispatch; a listing holds
+    // until the scene changes, across steps too.
+    if (SceneChanges::count != changesAtRefresh_ || ObjectRegistry::removals() != removalsAtRefresh_) {
+        ++listing_;
+        listenerList_.clear();
+        changesAtRefresh_ = SceneChanges::count;
+        removalsAtRefresh_ = ObjectRegistry::removals();
+    }
     constexpr float kInf = std::numeric_limits<float>::infinity();
     for (SweepEntry& e : sweep_) {
         // Shapes are rebuilt from the transform every step: code moves objects,
@@ -228,8 +249,14 @@ void PhysicsWorld::refreshProxies() {
         s.shape = p.collider->worldShape();
         p.contactCount = 0;
         const ColliderOwner& owner = p.collider->owner();
-        s.group = owner.body ? reinterpret_cast<uintptr_t>(owner.body) : reinterpret_cast<uintptr_t>(p.object);
+        // One object, or one body: a group, numbered for the sweep.
+        e.group = groupOf(owner.body ? static_cast<const void*>(owner.body) : p.object);
         s.hooks = owner.hooks;
+        const bool circle = s.shape.kind == Shape2D::Kind::Circle;
+        e.centerX = s.shape.center.x;
+        e.centerY = s.shape.center.y;
+        e.radius = circle ? s.shape.radius : -1.0f;
+        e.rank = ranks_[e.proxy];
         int layer = p.object->layer();
         e.layerBit = LayerMatrix::bit(layer);
         e.collidesWith = layers_.row(layer);
@@ -251,22 +278,24 @@ void PhysicsWorld::refreshProxies() {
     sortedCount_ = sweep_.size();
 }
 
-void PhysicsWorld::listListeners(uint32_t slot) {
+const PhysicsWorld::Listeners& PhysicsWorld::listListeners(uint32_t slot) {
     // Who hears the collider now: its object's, then its body's object's
     // active trigger components, in the order the careful path walks them.
     // Asked only while nothing changed since the step read the scene, so the
     // answer is the same whenever in the step it is given.
     Listeners& d = listeners_[slot];
-    d.listedAt = stepCount_;
-    const Collider2D& c = *proxies_[slot].collider;
+    ListenerWalk& w = walks_[slot];
+    d.listedAt = listing_;
+    Collider2D& c = *proxies_[slot].collider;
     const ColliderOwner& owner = c.owner();
+    d.collider = &c;
     d.pending = c.isPendingDestroy();
     d.hooks = 0;
     d.first = static_cast<uint32_t>(listenerList_.size());
-    d.bodyObject = owner.bodyObject;
-    d.bodyRef = Ref<SceneObject>(owner.bodyObject);
-    d.objectComponents = c.sceneObject().components().size();
-    d.bodyComponents = owner.bodyObject ? owner.bodyObject->components().size() : 0;
+    w.bodyObject = owner.bodyObject;
+    w.bodyRef = Ref<SceneObject>(owner.bodyObject);
+    w.objectComponents = c.sceneObject().components().size();
+    w.bodyComponents = owner.bodyObject ? owner.bodyObject->components().size() : 0;
     if (owner.hooks) {
         auto list = [&](const SceneObject& o, uint16_t pass) {
             const auto& components = o.components();
@@ -281,7 +310,32 @@ void PhysicsWorld::listListeners(uint32_t slot) {
         list(c.sceneObject(), 0);
         if (owner.bodyObject) list(*owner.bodyObject, 1);
     }
-    d.count = static_cast<uint32_t>(listenerList_.size()) - d.first;
+    d.count = static_cast<uint16_t>(listenerList_.size() - d.first);
+    d.only = d.count == 1 ? listenerList_[d.first].component : nullptr;
+    return d;
+}
+
+void PhysicsWorld::startGroups() {
+    // Open addressing over at least twice as many buckets as colliders (see
+    // addCollider); a bucket belongs to this step's numbering when it
+    // carries its stamp.
+    if (++groupStamp_ == 0) {
+        std::fill(groupStamps_.begin(), groupStamps_.end(), 0u);
+        groupStamp_ = 1;
+    }
+    nextGroup_ = 0;
+}
+
+uint32_t PhysicsWorld::groupOf(const void* key) {
+    const uint64_t h = (reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull;
+    for (size_t b = (h >> 32) & groupMask_;; b = (b + 1) & groupMask_) {
+        if (groupStamps_[b] != groupStamp_) {
+            groupStamps_[b] = groupStamp_;
+            groupKeys_[b] = key;
+            return groupIds_[b] = nextGroup_++;
+        }
+        if (groupKeys_[b] == key) return groupIds_[b];
+    }
 }
 
 void PhysicsWorld::rankBySequence(size_t firstNewcomer) {
@@ -304,13 +358,13 @@ void PhysicsWorld::rankBySequence(size_t firstNewcomer) {
     rankSequence_.resize(bySequence_.size());
     for (size_t r = 0; r < bySequence_.size(); ++r) {
         const uint32_t slot = bySequence_[r];
-        shapes_[slot].rank = static_cast<uint32_t>(r);
+        ranks_[slot] = static_cast<uint32_t>(r);
         rankSequence_[r] = proxies_[slot].sequence;
     }
 }
 
 void PhysicsWorld::findContacts() {
-    const size_t found = findCandidatePairs(sweep_, strips_, candidates_);
+    const size_t found = findCandidatePairs(sweep_, strips_, ranked_);
     // The two contact buffers trade places every step: grow them together,
     // with headroom, so that neither has to grow again in steady state. Events
     // and Exits on unregistering are bounded by the contacts too.
@@ -322,44 +376,27 @@ void PhysicsWorld::findContacts() {
         events_.reserve(2 * capacity);   // exits of the old set plus the new set
         exitScratch_.reserve(capacity);  // each live contact is removed once
     }
-    if (ranked_.size() < bound) {
-        ranked_.resize(bound + bound / 2);
-        rankedScratch_.resize(ranked_.size());
-    }
-    // Exact tests; the pairs that overlap are kept, the earlier collider
-    // first. Every candidate is written and only the overlapping ones are
-    // counted in, so the loop has no branch on the outcome.
+    if (rankedScratch_.size() < ranked_.size()) rankedScratch_.resize(ranked_.size());
+    // Pairs with a box get their exact test now; the rest are contacts.
     const size_t ranks = bySequence_.size();
     byFirst_.assign(ranks + 1, 0);
     bySecond_.assign(ranks + 1, 0);
     const ProxyShape* shapes = shapes_.data();
-    const ProxyPair* pairs = candidates_.data();
-    RankedPair* kept = ranked_.data();
+    RankedPair* pairs = ranked_.data();
     uint32_t* firsts = byFirst_.data() + 1;
     uint32_t* seconds = bySecond_.data() + 1;
-    size_t n = 0;
+    size_t kept = 0;
     for (size_t i = 0; i < found; ++i) {
-        const ProxyPair pair = pairs[i];
-        const ProxyShape& p = shapes[pair.a];
-        const ProxyShape& q = shapes[pair.b];
-        bool hit;
-        if (p.shape.kind == Shape2D::Kind::Circle && q.shape.kind == Shape2D::Kind::Circle) {
-            const float r = p.shape.radius + q.shape.radius;  // the common case, inline
-            hit = (q.shape.center - p.shape.center).sqrMagnitude() < r * r;
-        } else {
-            hit = overlaps(p.shape, q.shape);
+        RankedPair r = pairs[i];
+        if (r.b & RankedPair::kTestLater) {
+            r.b &= ~RankedPair::kTestLater;
+            if (!overlaps(shapes[r.a].shape, shapes[r.b].shape)) continue;
         }
-        // Two colliders of one object, or of one body, never pair.
-        hit = hit & (p.group != q.group);
-        const bool qFirst = q.rank < p.rank;
-        const RankedPair r{qFirst ? q.rank : p.rank, qFirst ? p.rank : q.rank, qFirst ? pair.b : pair.a,
-                           qFirst ? pair.a : pair.b};
-        kept[n] = r;
-        firsts[r.first] += hit;
-        seconds[r.second] += hit;
-        n += hit;
+        ++firsts[r.first];
+        ++seconds[r.second];
+        pairs[kept++] = r;
     }
-    sortByRank(n);
+    sortByRank(kept);
 }
 
 void PhysicsWorld::sortByRank(size_t count) {
@@ -391,7 +428,7 @@ void PhysicsWorld::mergeContacts() {
     // side listens at all, since sending one is what makes an Exit owed.
     eventsStamp_ = ObjectRegistry::removals();
     const size_t nOld = contacts_.size(), nNew = nextContacts_.size();
-    events_.resize(nOld + nNew);  // within the room reserved with the contacts
+    if (events_.size() < nOld + nNew) events_.resize(nOld + nNew);  // working room, never shrunk
     TriggerEvent* out = events_.data();
     const ProxyShape* shapes = shapes_.data();
     auto hooksOf = [shapes](const Contact& k) { return shapes[k.a].hooks | shapes[k.b].hooks; };
@@ -430,7 +467,7 @@ void PhysicsWorld::mergeContacts() {
     for (; old != oldEnd; ++old)
         if (!old->removed()) exit(*old);
     for (; next != nextEnd; ++next) enter(*next);
-    events_.resize(static_cast<size_t>(out - events_.data()));
+    eventCount_ = static_cast<size_t>(out - events_.data());
     contacts_.swap(nextContacts_);
     liveContacts_ = contacts_.size();
 }
@@ -438,7 +475,7 @@ void PhysicsWorld::mergeContacts() {
 void PhysicsWorld::dispatch() {
     // Nothing appends to events_ or resizes contacts_ while this runs.
     const uint64_t stamp = eventsStamp_;
-    for (size_t k = 0; k < events_.size(); ++k) {
+    for (size_t k = 0; k < eventCount_; ++k) {
         const TriggerEvent e = events_[k];
         switch (e.phase) {
             case TriggerPhase::Enter: sendBoth<TriggerPhase::Enter>(e, stamp); break;
@@ -479,12 +516,14 @@ template <TriggerPhase Phase>
     // careful path checks holds as listed: no contact was removed, nothing
     // registered, destroyed or switched, so the listed listeners are exactly
     // those it would find.
-    Listeners& d = listeners_[receiver];
-    if (d.listedAt != stepCount_) listListeners(receiver);
+    const Listeners& d = listeners_[receiver].listedAt == listing_ ? listeners_[receiver] : listListeners(receiver);
+    Collider2D* o;
     if constexpr (Phase != TriggerPhase::Exit) {
-        Listeners& o = listeners_[other];
-        if (o.listedAt != stepCount_) listListeners(other);
-        if (o.pending) return;
+        const Listeners& od = listeners_[other].listedAt == listing_ ? listeners_[other] : listListeners(other);
+        if (od.pending) return;
+        o = od.collider;
+    } else {
+        o = proxies_[other].registered;  // an Exit's other side may be gone from the listing
     }
     if (d.pending) return;
     if constexpr (Phase == TriggerPhase::Enter) {
@@ -493,24 +532,37 @@ template <TriggerPhase Phase>
     }
     constexpr uint32_t hook = hookOf(Phase);
     if (!(d.hooks & hook)) return;
-    Collider2D& o = *proxies_[other].registered;
+    auto call = [o](Component& c) {
+        if constexpr (Phase == TriggerPhase::Enter) c.onTriggerEnter(*o);
+        else if constexpr (Phase == TriggerPhase::Stay) c.onTriggerStay(*o);
+        else c.onTriggerExit(*o);
+    };
     // Copied out: the callbacks cannot change them unless they change the
     // scene, which ends this loop.
-    const Listener* const end = listenerList_.data() + d.first + d.count;
-    for (const Listener* it = listenerList_.data() + d.first; it != end; ++it) {
+    const uint32_t first = d.first, count = d.count;
+    if (count == 1) {
+        call(*d.only);
+        if (!unchanged(stamp)) resumeAfter<Phase>(receiver, other, stamp, contact, listenerList_[first]);
+        return;
+    }
+    const Listener* const end = listenerList_.data() + first + count;
+    for (const Listener* it = listenerList_.data() + first; it != end; ++it) {
         const Listener l = *it;
         if (!(l.hooks & hook)) continue;
-        if constexpr (Phase == TriggerPhase::Enter) l.component->onTriggerEnter(o);
-        else if constexpr (Phase == TriggerPhase::Stay) l.component->onTriggerStay(o);
-        else l.component->onTriggerExit(o);
+        call(*l.component);
         if (!unchanged(stamp)) {
-            // Something changed: go on the careful way, from the next component.
-            const Listeners& now = listeners_[receiver];
-            resume<Phase>(side(receiver), side(other), stamp, contact, l.pass, l.index + 1u,
-                          l.pass == 0 ? now.objectComponents : now.bodyComponents, now.bodyObject, now.bodyRef);
+            resumeAfter<Phase>(receiver, other, stamp, contact, l);
             return;
         }
     }
+}
+
+template <TriggerPhase Phase>
+void PhysicsWorld::resumeAfter(uint32_t receiver, uint32_t other, uint64_t stamp, uint32_t contact, Listener l) {
+    // Something changed: go on the careful way, from the next component.
+    const ListenerWalk& w = walks_[receiver];
+    resume<Phase>(side(receiver), side(other), stamp, contact, l.pass, l.index + 1u,
+                  l.pass == 0 ? w.objectComponents : w.bodyComponents, w.bodyObject, w.bodyRef);
 }
 
 bool PhysicsWorld::stillValid(TriggerPhase phase, Collider2D* receiver, Collider2D* other, uint32_t contact) const {

@@ -59,8 +59,9 @@ public:
     int colliderCount() const { return static_cast<int>(colliderCount_); }
 
     // The hierarchy or the components at or below `root` changed: colliders
-    // there look their body and listeners up again when next asked.
-    void ownersChanged(SceneObject& root);
+    // there look their body and listeners up again when next asked. True
+    // when the tree holds anything the dispatch looks at.
+    bool ownersChanged(SceneObject& root);
 
 private:
     friend class Collider2D;
@@ -74,6 +75,8 @@ private:
     void integrate(float dt);
     void refreshProxies();
     void rankBySequence(size_t firstNewcomer);
+    void startGroups();
+    uint32_t groupOf(const void* key);
     void findContacts();
     void sortByRank(size_t count);
     void mergeContacts();
@@ -106,7 +109,7 @@ private:
     void deliver(uint32_t receiver, uint32_t other, uint32_t contact, uint64_t stamp);
     template <TriggerPhase Phase>
     void sendCarefully(uint32_t receiver, uint32_t other, uint32_t contact, uint64_t stamp);
-    void listListeners(uint32_t slot);
+
     bool stillValid(TriggerPhase phase, Collider2D* receiver, Collider2D* other, uint32_t contact) const;
 
     Vec2 gravity_{0, -9.81f};
@@ -115,6 +118,12 @@ private:
 
     std::vector<ColliderProxy> proxies_;  // by slot (Collider2D::slot_)
     std::vector<ProxyShape> shapes_;      // by slot
+    std::vector<uint32_t> ranks_;         // by slot: place in creation order among this step's colliders
+    // The step's numbering of groups (a body, or an object without one).
+    std::vector<const void*> groupKeys_;
+    std::vector<uint32_t> groupIds_, groupStamps_;
+    size_t groupMask_ = 0;
+    uint32_t groupStamp_ = 0, nextGroup_ = 0;
     // Each registered collider's active trigger components as the step began.
     struct Listener {
         Component* component;
@@ -122,19 +131,29 @@ private:
         uint16_t pass;   // 0: the collider's object, 1: its body's object
         uint16_t index;  // in that object's components
     };
-    struct Listeners {
-        uint32_t first = 0, count = 0;  // in listenerList_
+    struct Listeners {  // what the quick path reads, packed
+        uint64_t listedAt = 0;          // the listing_ this describes
+        Collider2D* collider = nullptr;  // as registered: the other side of its calls
+        Component* only = nullptr;      // the listener, when there is exactly one
+        uint32_t first = 0;             // in listenerList_
         uint32_t hooks = 0;
-        bool pending = false;  // marked for destruction: it neither sends nor hears
-        uint64_t listedAt = 0;  // the step whose scene this describes
+        uint16_t count = 0;
+        bool pending = false;           // marked for destruction: it neither sends nor hears
+    };
+    struct ListenerWalk {  // where the careful path takes over after a change
         size_t objectComponents = 0, bodyComponents = 0;
         SceneObject* bodyObject = nullptr;
         Ref<SceneObject> bodyRef;
     };
     std::vector<Listeners> listeners_;    // by slot
+    std::vector<ListenerWalk> walks_;     // by slot
+    const Listeners& listListeners(uint32_t slot);
+    template <TriggerPhase Phase>
+    void resumeAfter(uint32_t receiver, uint32_t other, uint64_t stamp, uint32_t contact, Listener l);
     std::vector<Listener> listenerList_;
-    uint64_t changesAtRefresh_ = 0;       // SceneChanges::count when the step read the scene
-    uint64_t stepCount_ = 0;
+    // The scene as the step read it (or an earlier step: nothing changed since).
+    uint64_t changesAtRefresh_ = 0, removalsAtRefresh_ = 0;
+    uint64_t listing_ = 1;                // listings made since then say so
     std::vector<uint32_t> freeSlots_;     // slots whose sweep entry is gone, ready for reuse
     std::vector<SweepEntry> sweep_;       // sorted along the sweep axis after each step
     std::vector<SweepEntry> sweepScratch_;
@@ -145,17 +164,14 @@ private:
     std::vector<uint64_t> rankSequence_;  // creation sequence by rank
     std::vector<Body2D*> bodies_;         // registration order; null once removed
     StripScratch strips_;
-    std::vector<ProxyPair> candidates_;   // working room of the pair search
-    struct RankedPair {
-        uint32_t first, second;  // ranks, first < second
-        uint32_t a, b;           // their slots
-    };
-    std::vector<RankedPair> ranked_, rankedScratch_;
+    std::vector<RankedPair> ranked_;      // working room of the pair search
+    std::vector<RankedPair> rankedScratch_;
     std::vector<uint32_t> byFirst_, bySecond_;  // counting sort buckets by rank
     std::vector<Contact> contacts_;       // current set, sorted
     std::vector<Contact> nextContacts_;   // being built by the step
     size_t liveContacts_ = 0;
-    std::vector<TriggerEvent> events_;
+    std::vector<TriggerEvent> events_;    // working room; the step's are the first eventCount_
+    size_t eventCount_ = 0;
     uint64_t eventsStamp_ = 0;            // ObjectRegistry::removals() when events_ was filled
     struct PendingExit {
         Ref<Collider2D> ref;

@@ -35,16 +35,6 @@ bool boxBox(const Shape2D& a, const Shape2D& b) {
 
 }  // namespace
 
-Aabb aabbOf(const Shape2D& s) {
-    Vec2 e{s.radius, s.radius};
-    if (s.kind == Shape2D::Kind::Box) {
-        Vec2 ax = s.axisX, ay = s.axisY();
-        e = {s.halfExtents.x * std::fabs(ax.x) + s.halfExtents.y * std::fabs(ay.x),
-             s.halfExtents.x * std::fabs(ax.y) + s.halfExtents.y * std::fabs(ay.y)};
-    }
-    return {s.center - e, s.center + e};
-}
-
 bool overlaps(const Shape2D& a, const Shape2D& b) {
     using K = Shape2D::Kind;
     if (a.kind == K::Circle) return b.kind == K::Circle ? circleCircle(a, b) : circleBox(a, b);

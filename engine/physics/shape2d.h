@@ -1,6 +1,7 @@
 #pragma once
 // World-space trigger shapes and the overlap tests between them. Overlap is
 // strict everywhere: shapes that exactly touch do not overlap.
+#include <cmath>
 #include <cstdint>
 
 #include "engine/math/vec.h"
@@ -36,7 +37,15 @@ struct Aabb {
     Vec2 min, max;
 };
 
-Aabb aabbOf(const Shape2D& s);
+inline Aabb aabbOf(const Shape2D& s) {
+    Vec2 e{s.radius, s.radius};
+    if (s.kind == Shape2D::Kind::Box) {
+        Vec2 ax = s.axisX, ay = s.axisY();
+        e = {s.halfExtents.x * std::fabs(ax.x) + s.halfExtents.y * std::fabs(ay.x),
+             s.halfExtents.x * std::fabs(ax.y) + s.halfExtents.y * std::fabs(ay.y)};
+    }
+    return {s.center - e, s.center + e};
+}
 bool overlaps(const Shape2D& a, const Shape2D& b);
 bool containsPoint(const Shape2D& s, Vec2 p);
 

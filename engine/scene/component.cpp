@@ -18,7 +18,7 @@ World& Component::world() const { return owner_->world(); }
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    SceneChanges::note();
+    if (mattersToPhysics()) SceneChanges::note();
     if (!owner_ || !owner_->activeInHierarchy() || !created_ || destroyed_) return;
     if (enabled) world().enableComponent(*this);
     else world().disableComponent(*this);

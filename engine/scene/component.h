@@ -80,6 +80,9 @@ public:
 
     uint32_t hookMask() const { return hookMask_; }
     PhysicsRole physicsRole() const { return physicsRole_; }
+    // A collider, a body or a trigger listener: what the trigger dispatch
+    // looks at (see SceneChanges).
+    bool mattersToPhysics() const { return physicsRole_ != PhysicsRole::None || (hookMask_ & kHookTrigger); }
     uint64_t sequence() const { return sequence_; }
     bool created() const { return created_; }
     bool started() const { return started_; }

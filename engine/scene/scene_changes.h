@@ -1,9 +1,11 @@
 #pragma once
-// Counts the changes that can make a callback queued earlier go elsewhere or
-// nowhere: components enabled or disabled, attached or removed, objects
-// activated, deactivated, reparented or marked for destruction, colliders
-// unregistered. While the count holds still, whatever was checked before it
-// still holds, so hot loops can skip checking it again.
+// Counts the changes that can make a trigger call queued earlier go
+// elsewhere or nowhere: colliders, bodies and trigger listeners enabled or
+// disabled, attached, destroyed, switched on or off with their object or
+// reparented; objects marked for destruction; colliders unregistered. Changes
+// to other components cannot, and are not counted. While the count holds
+// still, whatever the trigger dispatch checked before still holds. Freed
+// objects are counted apart (ObjectRegistry::removals).
 #include <cstdint>
 
 namespace eng {

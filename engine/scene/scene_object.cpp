@@ -27,7 +27,11 @@ void SceneObject::refreshActive() {
     bool should = activeSelf_ && (!p || p->activeInHierarchy_);
     if (should == activeInHierarchy_) return;
     activeInHierarchy_ = should;
-    SceneChanges::note();
+    for (auto& c : components_)
+        if (c->mattersToPhysics()) {
+            SceneChanges::note();
+            break;
+        }
     if (should) world_->activate(*this);
     else world_->deactivate(*this);
     // Hooks may have flipped this object again or reparented children: walk a
@@ -44,7 +48,7 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
-    SceneChanges::note();
+    if (ref.mattersToPhysics()) SceneChanges::note();
     world_->registerComponent(ref);
     if (World::changesOwners(ref)) world_->ownersChanged(*this);
     if (activeInHierarchy_) {
