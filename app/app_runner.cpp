@@ -66,6 +66,19 @@ void loadArtOnce(const std::string& dataDir) {
     for (const eng::DataIssue& i : issues) eng::dataIssue(i);
 }
 
+// Clips are content for the whole process too: synthesised once per data
+// folder; they are immutable, and runs hold them by shared pointer.
+const eng::ClipLibrary& clipsOnce(const std::string& dataDir) {
+    static std::unique_ptr<eng::ClipLibrary> clips;
+    static std::string loaded;
+    if (!clips || loaded != dataDir) {
+        clips = std::make_unique<eng::ClipLibrary>();
+        if (isDir(fs::path(dataDir) / "audio")) clips->loadDirectory((fs::path(dataDir) / "audio").string());
+        loaded = dataDir;
+    }
+    return *clips;
+}
+
 bool writeReport(const Json& report, const std::string& path, std::ostream& out, std::ostream& err) {
     std::string text = report.dump(2) + "\n";
     if (path == "-") {
@@ -197,8 +210,7 @@ int runApp(const AppOptions& o, const GameHooks& hooks, std::ostream& out, std::
     if (o.headless) device = std::make_unique<eng::NullAudioDevice>();
     else device = eng::openAudioDevice();
     auto audio = std::make_unique<eng::AudioSystem>(*world, std::move(device));
-    eng::ClipLibrary clips;
-    if (isDir(fs::path(dataDir) / "audio")) clips.loadDirectory((fs::path(dataDir) / "audio").string());
+    const eng::ClipLibrary& clips = clipsOnce(dataDir);
 
     EventLog events;
     AppContext ctx{*world, o, events, *audio, clips, dataDir};

@@ -26,7 +26,7 @@ struct AppContext {
     const AppOptions& options;
     EventLog& events;
     eng::AudioSystem& audio;
-    eng::ClipLibrary& clips;
+    const eng::ClipLibrary& clips;  // shared by every run of the process
     std::string dataDir;  // where data/ was found
     bool quitRequested = false;  // the game asks to leave; the loop ends after this frame
     // Set by setup when an option does not fit the game's content (a hero

@@ -45,24 +45,39 @@ void SpriteLibrary::add(std::vector<SpriteImage> batch) {
     std::vector<size_t> order(batch.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (batch[a].image.height != batch[b].image.height) return batch[a].image.height > batch[b].image.height;
+        if (batch[a].pixelHeight() != batch[b].pixelHeight()) return batch[a].pixelHeight() > batch[b].pixelHeight();
         return batch[a].name < batch[b].name;
     });
 
     ShelfPacker packer(kPageSize, kPageSize, kPadding);
     std::vector<ShelfPacker::Placement> where(batch.size());
-    for (size_t i : order) where[i] = packer.insert(std::max(1, batch[i].image.width), std::max(1, batch[i].image.height));
+    for (size_t i : order)
+        where[i] = packer.insert(std::max(1, batch[i].pixelWidth()), std::max(1, batch[i].pixelHeight()));
 
-    size_t firstPage = pages_.size();
-    for (int p = 0; p < packer.pageCount(); ++p)
-        pages_.push_back(std::make_shared<Texture>(Image(packer.usedWidth(p), packer.usedHeight(p))));
+    // A page's pixels are made on its first use, from the pictures placed on
+    // it, in batch order as they always were.
+    struct Placed {
+        SpriteImage* picture;
+        int x, y;
+    };
+    auto pictures = std::make_shared<std::vector<SpriteImage>>(std::move(batch));
+    std::vector<std::vector<Placed>> onPage(size_t(packer.pageCount()));
+    for (size_t i = 0; i < pictures->size(); ++i)
+        onPage[size_t(where[i].page)].push_back({&(*pictures)[i], where[i].x, where[i].y});
+    const size_t firstPage = pages_.size();
+    for (int p = 0; p < packer.pageCount(); ++p) {
+        auto fill = [pictures, placed = std::move(onPage[size_t(p)])](Image& page) {
+            for (const Placed& at : placed) {
+                const Image image = at.picture->paint ? at.picture->paint() : std::move(at.picture->image);  // once
+                blitCopy(image, page, at.x, at.y);
+                if (!image.empty()) extrude(page, at.x, at.y, image.width, image.height, kPadding);
+            }
+        };
+        pages_.push_back(std::make_shared<Texture>(packer.usedWidth(p), packer.usedHeight(p), std::move(fill)));
+    }
 
-    for (size_t i = 0; i < batch.size(); ++i) {
-        SpriteImage& si = batch[i];
-        const TexturePtr& page = pages_[firstPage + size_t(where[i].page)];
-        blitCopy(si.image, page->pixelsForWrite(), where[i].x, where[i].y);
-        if (!si.image.empty()) extrude(page->pixelsForWrite(), where[i].x, where[i].y, si.image.width, si.image.height, kPadding);
-
+    for (size_t i = 0; i < pictures->size(); ++i) {
+        const SpriteImage& si = (*pictures)[i];
         std::vector<std::string> names{si.name};
         names.insert(names.end(), si.aliases.begin(), si.aliases.end());
         for (const std::string& n : names) {
@@ -70,11 +85,11 @@ void SpriteLibrary::add(std::vector<SpriteImage> batch) {
             if (!slot) slot = std::make_unique<Sprite>();
             Sprite& s = *slot;
             s.name = n;
-            s.texture = page;
+            s.texture = pages_[firstPage + size_t(where[i].page)];
             s.x = where[i].x;
             s.y = where[i].y;
-            s.width = si.image.width;
-            s.height = si.image.height;
+            s.width = si.pixelWidth();
+            s.height = si.pixelHeight();
             s.pivot = si.pivot;
             s.border = si.border;
         }

@@ -2,6 +2,7 @@
 // Every sprite of the process by name, packed into atlas pages. Sprites are
 // content like data assets: they live as long as the process, so a
 // `const Sprite*` never dangles; adding a name again updates it in place.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,14 @@ struct SpriteImage {
     Vec2 pivot{0.5f, 0.5f};
     SpriteBorder border;
     std::vector<std::string> aliases;  // further names for the same pixels
+    // Instead of `image`: a `width` × `height` picture painted when its atlas
+    // page is first read, which a headless run that never draws never does.
+    std::function<Image()> paint = nullptr;
+    int width = 0, height = 0;
+
+    Image picture() const { return paint ? paint() : image; }
+    int pixelWidth() const { return paint ? width : image.width; }
+    int pixelHeight() const { return paint ? height : image.height; }
 };
 
 class SpriteLibrary {

@@ -3,6 +3,7 @@
 // on first use and again whenever the version changes, so simulation code
 // (materials, glyph atlases) never touches the GPU and runs the same headless.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/render/image.h"
@@ -12,17 +13,27 @@ namespace eng {
 class Texture {
 public:
     explicit Texture(Image image);
+    // Pixels made by `fill` (into a cleared image) the first time anything
+    // reads or writes them: headless runs that never draw never pay for them.
+    Texture(int width, int height, std::function<void(Image&)> fill);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     uint64_t id() const { return id_; }            // unique in the process
     uint64_t version() const { return version_; }  // bumps on every change
-    int width() const { return image_.width; }
-    int height() const { return image_.height; }
-    const Image& image() const { return image_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const Image& image() const {
+        if (fill_) fillNow();
+        return image_;
+    }
+    bool filled() const { return !fill_; }
 
     // Write access; call markChanged() once the pixels are written.
-    Image& pixelsForWrite() { return image_; }
+    Image& pixelsForWrite() {
+        if (fill_) fillNow();
+        return image_;
+    }
     void markChanged() { ++version_; }
     void replace(Image image);
 
@@ -30,7 +41,10 @@ public:
     std::weak_ptr<const void> lifetime() const { return alive_; }
 
 private:
-    Image image_;
+    void fillNow() const;
+    int width_, height_;
+    mutable Image image_;
+    mutable std::function<void(Image&)> fill_;
     uint64_t id_;
     uint64_t version_ = 1;
     std::shared_ptr<const void> alive_;

@@ -40,7 +40,7 @@ TEST(render_ArtRaster, ShapesCoverInsideNotOutsideAndBlendAtTheEdge) {
         ASSERT_TRUE(b.errors().empty()) << c.layer << ": " << b.errors().front();
         auto images = b.takeImages();
         ASSERT_EQ(images.size(), 1u);
-        const Image& img = images[0].image;
+        const Image img = images[0].picture();
         auto alphaAt = [&](Vec2 p) { return img.at(int(p.x), int(p.y)).a; };
         EXPECT_EQ(alphaAt(c.inside), 255) << c.layer;
         EXPECT_EQ(alphaAt(c.outside), 0) << c.layer;
@@ -67,7 +67,10 @@ TEST(render_ArtBuilder, PaletteGradientsOutlinesExtendsAndFrames) {
       ]})");
     const Sprite* dot = lib.find("dot");
     ASSERT_NE(dot, nullptr);
+    EXPECT_FALSE(dot->texture->filled()) << "painted only when first read";
+    EXPECT_EQ(dot->texture->width(), lib.find("bar")->texture->width()) << "sizes are known before";
     EXPECT_EQ(dot->pixel(10, 10), (Rgba8{255, 0, 0, 255}));
+    EXPECT_TRUE(dot->texture->filled());
     EXPECT_EQ(dot->pixel(10, 3), (Rgba8{0, 0, 0, 255})) << "outline outside the fill";
     EXPECT_EQ(dot->pivot, (Vec2{0.5f, 0}));
     EXPECT_EQ(lib.find("dot_cold")->pixel(10, 10), (Rgba8{0, 0, 255, 255})) << "own colours over the base";

@@ -14,8 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     eng::DataCheck check;
     eng::art::ArtBuilder builder;
     builder.addDocument(*doc, "fuzz.json");
-    for (const eng::SpriteImage& img : builder.takeImages())
-        if (img.image.width > 1024 * 8 || img.image.height > 1024 * 8) __builtin_trap();
+    for (const eng::SpriteImage& img : builder.takeImages()) {
+        const eng::Image picture = img.picture();  // painted here, as its atlas page would paint it
+        if (picture.width != img.pixelWidth() || picture.height != img.pixelHeight()) __builtin_trap();
+        if (picture.width > 1024 * 8 || picture.height > 1024 * 8) __builtin_trap();
+    }
     check.release();
     return 0;
 }

@@ -242,13 +242,18 @@ Json scaledLayer(const Json& layer, float k) {
 
 }  // namespace
 
-Image ArtBuilder::render(const Json& def, const Colors& colors, int w, int h, const std::string& where) {
-    Canvas canvas(w, h);
+void ArtBuilder::render(const Json& def, const Colors& colors, int w, int h, const std::string& where,
+                        SpriteImage& out) {
+    // Parsed now, so errors are reported at load; painted when first drawn.
+    std::vector<Layer> parsed;
+    out.width = w;
+    out.height = h;
     static const Json kNoLayers = Json::array();
     const Json& layers = def.contains("layers") ? def["layers"] : kNoLayers;
     if (!layers.is_array() || layers.size() > size_t(kMaxLayers)) {
         errors_.push_back(where + ": \"layers\" is a list of at most " + std::to_string(kMaxLayers) + " layers");
-        return canvas.toImage();
+        out.paint = [w, h] { return Canvas(w, h).toImage(); };
+        return;
     }
     const float k = def.contains("scale") && def["scale"].is_number() ? def["scale"].get<float>() : 1.0f;
     for (size_t i = 0; i < layers.size(); ++i) {
@@ -258,9 +263,13 @@ Image ArtBuilder::render(const Json& def, const Colors& colors, int w, int h, co
             errors_.push_back(where + " layer " + std::to_string(i) + ": " + error);
             continue;
         }
-        canvas.draw(layer);
+        parsed.push_back(std::move(layer));
     }
-    return canvas.toImage();
+    out.paint = [parsed = std::move(parsed), w, h] {
+        Canvas canvas(w, h);
+        for (const Layer& layer : parsed) canvas.draw(layer);
+        return canvas.toImage();
+    };
 }
 
 void ArtBuilder::addSprite(const Json& raw, const std::string& source) {
@@ -323,7 +332,7 @@ void ArtBuilder::addSprite(const Json& raw, const std::string& source) {
     int w = int(size.x), h = int(size.y);
     const Json& frames = def.contains("frames") ? def["frames"] : Json();
     if (!frames.is_array() || frames.empty()) {
-        base.image = render(def, colors, w, h, where);
+        render(def, colors, w, h, where, base);
         images_.push_back(std::move(base));
         return;
     }
@@ -358,7 +367,7 @@ void ArtBuilder::addSprite(const Json& raw, const std::string& source) {
         }
         SpriteImage img = base;
         img.name = name + "_" + std::to_string(f);
-        img.image = render(frameDef, frameColors, w, h, where + " frame " + std::to_string(f));
+        render(frameDef, frameColors, w, h, where + " frame " + std::to_string(f), img);
         if (f == 0) img.aliases.push_back(name);
         images_.push_back(std::move(img));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Sprites from JSON descriptions (data/art/*.json, documented in
 // data/art/README.md): layered shapes with fills, gradients and outlines,
-// rasterised on the CPU at start-up. Nothing is loaded from image files.
+// rasterised on the CPU when their atlas page is first used (parsed, and
+// their errors reported, at start-up). Nothing is loaded from image files.
 //
 // A document holds a "palette" (name -> "#RRGGBB[AA]") and/or "sprites".
 // A sprite may "extend" an earlier one (its fields merge-patch the base) and
@@ -35,8 +36,8 @@ private:
                     std::string& error) const;
     bool parsePaint(const Json& j, const std::map<std::string, Color, std::less<>>& colors, Paint& out,
                     std::string& error) const;
-    Image render(const Json& def, const std::map<std::string, Color, std::less<>>& colors, int w, int h,
-                 const std::string& where);
+    void render(const Json& def, const std::map<std::string, Color, std::less<>>& colors, int w, int h,
+                const std::string& where, SpriteImage& out);
 
     std::map<std::string, Color, std::less<>> palette_;
     std::map<std::string, Json, std::less<>> definitions_;  // resolved, for "extends"
