@@ -19,27 +19,15 @@
 #include "engine/physics/physics_world.h"
 #include "engine/services/random.h"
 #include "engine/testing/test_world.h"
+#include "tests/engine/physics_test_support.h"
 
 namespace eng {
 namespace {
 
 constexpr float kReferenceStep = 0.02f;
 
-using Lines = std::vector<std::string>;
-
-class ReferenceRecorder : public ComponentT<ReferenceRecorder> {
-public:
-    Lines* out = nullptr;
-    void onTriggerEnter(Collider2D& other) override { write("enter", other); }
-    void onTriggerStay(Collider2D& other) override { write("stay", other); }
-    void onTriggerExit(Collider2D& other) override { write("exit", other); }
-
-private:
-    void write(const char* phase, Collider2D& other) {
-        out->push_back(std::to_string(world().time().frameCount) + " " + sceneObject().name() + " " + phase + " " +
-                       other.sceneObject().name());
-    }
-};
+using Lines = testing::TriggerLines;
+using testing::TriggerRecorder;
 
 struct Scene {
     const char* name;
@@ -70,7 +58,7 @@ protected:
 
     SceneObject& listener(const std::string& name, Transform* parent = nullptr) {
         SceneObject& o = world.create(name, parent);
-        o.addComponent<ReferenceRecorder>().out = &log;
+        o.addComponent<TriggerRecorder>().out = &log;
         return o;
     }
 

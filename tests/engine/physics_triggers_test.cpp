@@ -13,33 +13,15 @@
 #include "engine/physics/physics_world.h"
 #include "engine/services/log.h"
 #include "engine/testing/test_world.h"
+#include "tests/engine/physics_test_support.h"
 
 namespace eng {
 namespace {
 
 constexpr float kTriggerStep = 0.02f;
 
-using Lines = std::vector<std::string>;
-
-// Writes "<frame> <receiver> <phase> <other>" for every trigger call.
-class Recorder : public ComponentT<Recorder> {
-public:
-    Lines* out = nullptr;
-    std::function<void(Collider2D&)> onEnter;  // optional reaction
-
-    void onTriggerEnter(Collider2D& other) override {
-        write("enter", other);
-        if (onEnter) onEnter(other);
-    }
-    void onTriggerStay(Collider2D& other) override { write("stay", other); }
-    void onTriggerExit(Collider2D& other) override { write("exit", other); }
-
-private:
-    void write(const char* phase, Collider2D& other) {
-        out->push_back(std::to_string(world().time().frameCount) + " " + sceneObject().name() + " " + phase + " " +
-                       other.sceneObject().name());
-    }
-};
+using Lines = testing::TriggerLines;
+using testing::TriggerRecorder;
 
 class PhysicsTriggers : public ::testing::Test {
 protected:
@@ -53,7 +35,7 @@ protected:
         o.transform().setPosition(Vec3(pos));
         auto& c = o.addComponent<CircleCollider2D>();
         c.radius = radius;
-        o.addComponent<Recorder>().out = &log;
+        o.addComponent<TriggerRecorder>().out = &log;
         return c;
     }
     void steps(int n) { tw.frames(n, kTriggerStep); }
@@ -213,7 +195,7 @@ TEST_F(PhysicsTriggers, ReenabledColliderEntersAgainAtTheNextStep) {
 TEST_F(PhysicsTriggers, ColliderThatDisablesItselfOnEnterLeavesTheOtherSideUntold) {
     CircleCollider2D& a = circle("a", {0, 0});
     circle("b", {0.5f, 0});
-    a.sceneObject().getComponent<Recorder>()->onEnter = [&](Collider2D&) { a.setEnabled(false); };
+    a.sceneObject().getComponent<TriggerRecorder>()->onEnter = [&](Collider2D&) { a.setEnabled(false); };
     steps(3);
     // b never heard Enter, so it gets no Exit either.
     EXPECT_EQ(take(), (Lines{"1 a enter b"}));
@@ -222,7 +204,7 @@ TEST_F(PhysicsTriggers, ColliderThatDisablesItselfOnEnterLeavesTheOtherSideUntol
 TEST_F(PhysicsTriggers, DisablingTheOtherInsideEnterSendsExitToTheSideThatEntered) {
     circle("a", {0, 0});
     CircleCollider2D& b = circle("b", {0.5f, 0});
-    world.findByName("a")->getComponent<Recorder>()->onEnter = [&](Collider2D&) { b.setEnabled(false); };
+    world.findByName("a")->getComponent<TriggerRecorder>()->onEnter = [&](Collider2D&) { b.setEnabled(false); };
     steps(2);
     EXPECT_EQ(take(), (Lines{"1 a enter b", "1 a exit b"}));
 }
@@ -236,7 +218,7 @@ TEST_P(PhysicsTriggersDestroyInCallback, LaterEventsForTheVictimAreSkipped) {
     CircleCollider2D& a = circle("a", {0, 0});
     circle("b", {0.4f, 0});
     circle("c", {0.2f, 0.2f});
-    a.sceneObject().getComponent<Recorder>()->onEnter = [&](Collider2D& other) {
+    a.sceneObject().getComponent<TriggerRecorder>()->onEnter = [&](Collider2D& other) {
         if (other.sceneObject().name() != "b") return;
         if (immediate) world.destroyImmediateForTeardown(other.sceneObject());
         else world.destroy(other.sceneObject());
@@ -258,9 +240,9 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsTriggersDestroyInCallback, ::testing::V
 
 TEST_F(PhysicsTriggers, LaterListenersOnTheSameSideAreSkippedOnceTheOtherIsDestroyed) {
     CircleCollider2D& a = circle("a", {0, 0});
-    a.sceneObject().addComponent<Recorder>().out = &log;  // a second listener on a
+    a.sceneObject().addComponent<TriggerRecorder>().out = &log;  // a second listener on a
     circle("b", {0.4f, 0});
-    a.sceneObject().getComponent<Recorder>()->onEnter = [&](Collider2D& other) { world.destroy(other.sceneObject()); };
+    a.sceneObject().getComponent<TriggerRecorder>()->onEnter = [&](Collider2D& other) { world.destroy(other.sceneObject()); };
     steps(1);
     // The second listener is skipped once b is dying. Entering is tracked per
     // collider side, not per listener, so both hear the Exit at teardown.
@@ -271,7 +253,7 @@ TEST_F(PhysicsTriggers, CollidersCreatedInCallbacksJoinAtTheNextStep) {
     circle("a", {0, 0});
     circle("b", {0.5f, 0});
     bool spawned = false;
-    world.findByName("a")->getComponent<Recorder>()->onEnter = [&](Collider2D&) {
+    world.findByName("a")->getComponent<TriggerRecorder>()->onEnter = [&](Collider2D&) {
         if (!spawned) circle("c", {0.2f, 0});
         spawned = true;
     };
@@ -284,7 +266,7 @@ TEST_F(PhysicsTriggers, CollidersCreatedInCallbacksJoinAtTheNextStep) {
 TEST_F(PhysicsTriggers, SteppingFromACallbackIsRefused) {
     circle("a", {0, 0});
     circle("b", {0.5f, 0});
-    world.findByName("a")->getComponent<Recorder>()->onEnter = [&](Collider2D&) { world.physics().step(kTriggerStep); };
+    world.findByName("a")->getComponent<TriggerRecorder>()->onEnter = [&](Collider2D&) { world.physics().step(kTriggerStep); };
     LogCapture capture;
     steps(2);
     EXPECT_EQ(capture.count(LogLevel::Error), 1u);
@@ -326,7 +308,7 @@ TEST_F(PhysicsTriggers, CollidersOfOneObjectNeverPair) {
 TEST_F(PhysicsTriggers, ChildCollidersReportToTheirBodysObjectAndNeverPairWithEachOther) {
     SceneObject& ship = world.create("ship");
     Body2D& body = ship.addComponent<Body2D>();
-    ship.addComponent<Recorder>().out = &log;
+    ship.addComponent<TriggerRecorder>().out = &log;
     CircleCollider2D& hull = circle("hull", {0, 0});
     hull.transform().setParent(&ship.transform());
     SceneObject& wing = world.create("wing", &ship.transform());
@@ -352,7 +334,7 @@ TEST_F(PhysicsTriggers, ChildCollidersReportToTheirBodysObjectAndNeverPairWithEa
 TEST_F(PhysicsTriggers, BodiesFollowReparentingAndBodiesAddedOrRemoved) {
     SceneObject& ship = world.create("ship");
     Body2D& shipBody = ship.addComponent<Body2D>();
-    ship.addComponent<Recorder>().out = &log;
+    ship.addComponent<TriggerRecorder>().out = &log;
     CircleCollider2D& hull = circle("hull", {0, 0});
     hull.transform().setParent(&ship.transform());
     CircleCollider2D& drone = circle("drone", {0.3f, 0});
@@ -388,7 +370,7 @@ TEST_F(PhysicsTriggers, ListenersAddedOrRemovedHearFromTheNextStep) {
     steps(1);
     EXPECT_EQ(take(), (Lines{"1 a enter mute"}));
 
-    Recorder& late = mute.addComponent<Recorder>();
+    TriggerRecorder& late = mute.addComponent<TriggerRecorder>();
     late.out = &log;
     steps(1);
     EXPECT_EQ(take(), (Lines{"2 a stay mute", "2 mute stay a"}));
@@ -401,7 +383,7 @@ TEST_F(PhysicsTriggers, ListenersAddedOrRemovedHearFromTheNextStep) {
 TEST_F(PhysicsTriggers, DisabledComponentsAreNotCalled) {
     CircleCollider2D& a = circle("a", {0, 0});
     circle("b", {0.5f, 0});
-    a.sceneObject().getComponent<Recorder>()->setEnabled(false);
+    a.sceneObject().getComponent<TriggerRecorder>()->setEnabled(false);
     steps(2);
     EXPECT_EQ(take(), (Lines{"1 b enter a", "2 b stay a"}));
 }
