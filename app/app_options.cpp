@@ -50,7 +50,7 @@ std::string usageText() {
            "                 [--prefs PATH|:memory:] [--screenshot FILE@SECONDS]... [--report FILE|-]\n"
            "                 [--screen WxH] [--data DIR] [--font FILE] [--autostart] [--autoplay] [--level N]\n"
            "                 [--hero N] [--demo] [--clock \"YYYY-MM-DD HH:MM:SS\"|now] [--world main|stage]\n"
-           "                 [--net-server URL] [--skip-splash]\n"
+           "                 [--net-server URL] [--skip-splash] [--sdk-host FILE]\n"
            "See app/AUTOMATION.md.\n";
 }
 
@@ -138,6 +138,9 @@ OptionsResult parseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--skip-splash") {
             if (!flag()) return fail("--skip-splash takes no value");
             o.skipSplash = true;
+        } else if (arg == "--sdk-host") {
+            if (!takeValue() || value.empty()) return fail("--sdk-host needs a JSON file");
+            o.sdkHostPath = value;
         } else if (arg == "--clock") {
             if (!takeValue() || (value != "now" && !eng::LocalDateTime::parse(value)))
                 return fail("--clock needs \"YYYY-MM-DD HH:MM:SS\" or now, got '" + eng::cutText(value) + "'");

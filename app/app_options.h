@@ -36,6 +36,7 @@ struct AppOptions {
     std::optional<int> hero;        // the hero that plays, by its index in the hero table (from 0)
     bool demo = false;              // the engine's demo scene instead of the game
     std::string world = "main";     // "main": the game; "stage": the stage world
+    std::string sdkHostPath;        // the desktop SDK host's script (JSON); empty: its defaults
     // Local time at launch for every once-a-day rule; it then advances with
     // unscaled game time. Empty: fixed kDefaultHeadlessClock headless, the
     // system clock in a window. "now": the system clock.

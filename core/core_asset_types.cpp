@@ -14,7 +14,6 @@
 #include "core/mul_formula.h"
 #include "core/object_events.h"
 #include "core/run_scene_setup.h"
-#include "core/standins/game_tune_data.h"
 #include "core/string_variable.h"
 #include "core/typed_events.h"
 #include "engine/assets/asset_db.h"
@@ -61,8 +60,7 @@ void registerCoreAssetTypes(eng::AssetDb& db) {
     db.registerType<RunSceneSetup>("RunSceneSetup");
 }
 
-void registerStandInAssetTypes(eng::AssetDb& db) {
-    db.registerType<GameTuneData>("GameTuneData");
-}
+// No stand-in data asset types are left; the function stays for the next.
+void registerStandInAssetTypes(eng::AssetDb&) {}
 
 }  // namespace rs

@@ -1,5 +1,6 @@
 #include "core/runestorm_hooks.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -13,11 +14,17 @@
 #include "ui/ui_automation.h"
 #include "enemies/hazards/hazard_templates.h"
 #include "engine/assets/asset_db.h"
+#include "core/game_time_manager.h"
 #include "engine/scene/world.h"
+#include "engine/scene/world_hash.h"
 #include "engine/services/data_check.h"
+#include "engine/services/prefs.h"
 #include "engine/services/log.h"
 #include "player/autoplay.h"
 #include "sdk/net/net_services.h"
+#include "sdk/pell/desktop/pell_host_archive.h"
+#include "sdk/sdk_automation.h"
+#include "sdk/sdk_layer.h"
 
 namespace rs {
 namespace {
@@ -26,6 +33,40 @@ struct Session {
     eng::Signal<const GameEventBase&>::Id eventLogHook = 0;
 };
 
+// The SDK layer's desktop set-up: the host's script, its archive beside the
+// preference store, and a device id that stays the same for that store.
+bool sdkOptions(runestorm::AppContext& ctx, SdkLayerOptions& o) {
+    const runestorm::AppOptions& opt = ctx.options;
+    o.hostScript = PellHostScript::defaults(opt.headless);
+    if (!opt.sdkHostPath.empty()) {
+        std::string error;
+        std::optional<PellHostScript> s = loadPellHostScript(opt.sdkHostPath, opt.headless, &error);
+        if (!s) {
+            ctx.badOption = "--sdk-host " + error;
+            return false;
+        }
+        o.hostScript = std::move(*s);
+    }
+    const std::string prefs = opt.prefsPath.empty() ? eng::defaultPrefsPath("runestorm") : opt.prefsPath;
+    if (prefs != ":memory:") {
+        o.platform.persistentDataPath = std::filesystem::path(prefs).parent_path().string();
+        o.hostArchivePath = (std::filesystem::path(o.platform.persistentDataPath) / PellHostArchive::kFileName).string();
+    }
+    eng::Fnv1a h;
+    h.text(o.platform.persistentDataPath.empty() ? std::string(":memory:") : o.platform.persistentDataPath);
+    o.platform.deviceUniqueId = "desktop-" + eng::hashToHex(h.value());
+    bool* quit = &ctx.quitRequested;
+    o.platform.quit = [quit] { *quit = true; };
+    runestorm::EventLog* log = &ctx.events;
+    eng::World* w = &ctx.world;
+    o.onLogin = [log, w](bool ok) { log->add(*w, "sdkLogin", {{"ok", ok}}); };
+    o.onRewardDispatched = [log, w](int key) { log->add(*w, "sdkRewardDispatched", {{"key", key}}); };
+    o.onVideoResult = [log, w](int result) {
+        log->add(*w, "sdkVideoResult", {{"result", result == 1 ? "watched" : (result == 0 ? "notWatched" : "unknown")}});
+    };
+    return true;
+}
+
 void setup(Session& s, runestorm::AppContext& ctx) {
     eng::World& world = ctx.world;
     eng::AssetDb* db = world.assets();
@@ -33,6 +74,8 @@ void setup(Session& s, runestorm::AppContext& ctx) {
         eng::Log::error("runestorm: the world has no asset database");
         return;
     }
+    SdkLayerOptions sdk;
+    if (!sdkOptions(ctx, sdk)) return;
     // Every raise, by asset name, stamped with the world's unscaled time.
     runestorm::EventLog* log = &ctx.events;
     eng::World* w = &world;
@@ -52,6 +95,8 @@ void setup(Session& s, runestorm::AppContext& ctx) {
     // Before anything makes the SDK facade: it takes its clients from these.
     const NetSettings net = netSettings(db, ctx.options.netServer);
     installNetServices(net);
+    // The SDK layer before anything asks for the facade, with the desktop host in place.
+    buildSdkLayer(world, *db, sdk);
     if (net.askAtStart) {
         eng::SceneObject& probe = world.create("ServerInfoProbe");
         world.dontDestroyOnLoad(probe);
@@ -76,6 +121,7 @@ void setup(Session& s, runestorm::AppContext& ctx) {
                 log->add(*w, "enemyDied", {{"kind", e.sceneObject().name()}});
             };
         if (scene.app) scene.app->quitHandler = [quit] { *quit = true; };
+        if (GameTimeManager* tm = scene.game ? scene.game->timeManager.get() : nullptr) holdTimeDuringVideos(*tm);
         if (!scene.root) return;
         // Autoplay plays the runs, so it starts them too, through the menu's play button.
         if (options->autostart || options->autoplay)
@@ -94,6 +140,7 @@ void report(runestorm::AppContext& ctx, eng::Json& out) {
         run["autoplay"] = bot->report();
     out["run"] = std::move(run);
     if (const ServerInfoProbe* probe = ctx.world.findFirst<ServerInfoProbe>(true)) out["net"] = probe->report();
+    out["sdk"] = SdkAutomation::report(ctx.world);
     out["ui"] = uiReport(ctx.world);
 }
 

@@ -61,17 +61,17 @@ float currentBaseHealth() {
 
 float enemyLifePointsMul() {
     GameTuneData* t = runTuning();
-    return t ? t->enemyLifePointsMul : 1.0f;
+    return t ? t->EnemyLifePointsMul() : 1.0f;
 }
 
 float enemySpeedMul() {
     GameTuneData* t = runTuning();
-    return t ? t->enemySpeedMul : 1.0f;
+    return t ? t->EnemySpeedMul() : 1.0f;
 }
 
 int numberOfWavesAdd() {
     GameTuneData* t = runTuning();
-    return t ? t->numberOfWavesAdd : 0;
+    return t ? t->NumberOfWavesAdd() : 0;
 }
 
 void shakeCamera(float time, float strength) {

@@ -7,9 +7,9 @@
 #include "core/assets.h"
 #include "core/config.h"
 #include "core/int_variable.h"
-#include "core/standins/game_tune_data.h"
 #include "engine/assets/asset.h"
 #include "progression/game_data.h"
+#include "sdk/tuning/game_tune_data.h"
 
 namespace eng {
 class Prefs;

@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "sdk/demo_sdk.h"
+#include "sdk/pell/pell_sdk.h"
 #include "sdk/sdk_bindings.h"
 #include "sdk/sdk_listener.h"
 
@@ -18,6 +19,7 @@ void add(const char* name) {
 void registerSdkClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
+        add<PellSdk>(PellSdk::kClassName);
         add<OrvaneTestSdk>(OrvaneTestSdk::kClassName);
         add<DemoSdk>(DemoSdk::kClassName);
         add<OrvaneSdkPayResult>(OrvaneSdkPayResult::kClassName);

@@ -43,12 +43,14 @@ struct Headless : ::testing::Test {
         EXPECT_TRUE(report.has_value()) << out.str();
         return report ? *report : eng::Json();
     }
-    // The wave director announces the level progress at every reset and wave;
-    // these tests are about the run's own events.
+    // The wave director announces the level progress at every reset and wave,
+    // and the SDK layer its login; these tests are about the run's own events.
     static std::vector<std::string> names(const eng::Json& report) {
         std::vector<std::string> out;
-        for (const auto& e : report["events"])
-            if (e["name"] != "levelProgressChanged") out.push_back(e["name"].get<std::string>());
+        for (const auto& e : report["events"]) {
+            const std::string name = e["name"].get<std::string>();
+            if (name != "levelProgressChanged" && name.rfind("sdk", 0) != 0) out.push_back(name);
+        }
         return out;
     }
     static double timeOf(const eng::Json& report, const std::string& name) {

@@ -44,13 +44,13 @@ TEST_F(EnemyRun, HealthIsTheKindsShareOfTheLevelsBaseHealthTimesTheTuning) {
     GameTuneData& tune = asset<GameTuneData>("gameTune");
     for (const Case& c : cases) {
         playLevel(c.level);
-        tune.enemyLifePointsMul = c.lifeMul;
+        tune.enemyLifePointsMul->cachedValue = c.lifeMul;
         EnemyScript& e = spawn(c.kind);
         EXPECT_GT(e.baseHealthRatio, 1) << c.kind << ": a kind's share is authored in shots, not in base healths";
         EXPECT_FLOAT_EQ(e.maxHealth, c.baseHealth * e.baseHealthRatio * c.lifeMul) << c.kind << " on level " << c.level;
         EXPECT_FLOAT_EQ(e.health, e.maxHealth) << "full from the start";
     }
-    tune.enemyLifePointsMul = 1;
+    tune.enemyLifePointsMul->cachedValue = 1;
 }
 
 TEST_F(EnemyRun, InTheInfiniteModeEachEnemyKeepsTheHealthOfItsWave) {

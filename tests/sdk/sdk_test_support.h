@@ -2,8 +2,6 @@
 // Shared set-up for the SDK layer's tests: a TestWorld whose build
 // configuration names a channel, a folder of the test's own, and fakes for
 // the network seams.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -20,31 +18,12 @@
 #include "sdk/orvane_sdk.h"
 #include "sdk/sdk_asset_types.h"
 #include "sdk/sdk_log.h"
+#include "tests/test_dir.h"
 
 namespace rs::testing {
 
-// A fresh folder per test (ctest runs tests side by side), removed afterwards.
-class TestFolder {
-public:
-    TestFolder() {
-        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(t ? t->test_suite_name() : "sdk") + "_" + (t ? t->name() : "test");
-        for (char& c : name)
-            if (c == '/') c = '_';
-        path_ = std::filesystem::path(::testing::TempDir()) / ("rs_sdk_" + std::to_string(getpid()) + "_" + name);
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TestFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
+// A folder of the test's own.
+using TestFolder = TestDir;
 
 // Answers GETs and POSTs from a list of canned replies, recording the URLs.
 struct FakeHttp : HttpClient {

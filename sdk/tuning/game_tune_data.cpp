@@ -1,0 +1,28 @@
+#include "sdk/tuning/game_tune_data.h"
+
+#include "core/asset_refs.h"
+#include "engine/services/json.h"
+
+namespace rs {
+
+void GameTuneData::OnNextPlay() {
+    if (--playsLeftToUpdateLevelBalance <= 0) playsLeftToUpdateLevelBalance = updateLevelBalancingPerPlays;
+}
+
+void GameTuneData::AskForTutorial(std::function<void(TutorialType)>) {}
+void GameTuneData::AskForInterstitial(std::function<void(int)>) {}
+
+void GameTuneData::read(const eng::Json& f, eng::AssetDb& db) {
+    const std::string& n = name();
+    levelBalancing = readAssetRef<GameTuneQuestionData>(f, "levelBalancing", db, n);
+    tutorialType = readAssetRef<GameTuneQuestionData>(f, "tutorialType", db, n);
+    interstitial = readAssetRef<GameTuneQuestionData>(f, "interstitial", db, n);
+    updateLevelBalancingPerPlays = eng::jsonGet<int>(f, "updateLevelBalancingPerPlays", 4);
+    enemyLifePointsMul = readAssetRef<GameTuneFloatValue>(f, "enemyLifePointsMul", db, n);
+    enemySpeedMul = readAssetRef<GameTuneFloatValue>(f, "enemySpeedMul", db, n);
+    numberOfWavesAdd = readAssetRef<GameTuneIntValue>(f, "numberOfWavesAdd", db, n);
+    interstitialPer = readAssetRef<GameTuneIntValue>(f, "interstitialPer", db, n);
+    tutorialValue = readAssetRef<GameTuneTutorialValue>(f, "tutorialValue", db, n);
+}
+
+}  // namespace rs
