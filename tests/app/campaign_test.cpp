@@ -33,7 +33,7 @@ TEST(Campaign, TheFirstLevelsAreWonInOrderAndTheirCoinsCarryOver) {
         EXPECT_EQ(l.heroLevel, l.level) << "the hero panel raises the hero to the player's level";
         earned += l.coinsEarned;
     }
-    // Nothing is affordable yet (a hero level costs 1,510, the coin value 287): the coins pile up.
+    // Nothing is affordable yet (a hero level costs 1,509, the coin value 287): the coins pile up.
     EXPECT_EQ(r.levels.back().coinsAfter, earned + r.levels.front().coinsAfter - r.levels.front().coinsEarned);
     std::ostringstream table;
     runestorm::printCampaign(r, table);
@@ -47,7 +47,7 @@ TEST(Campaign, CoinsGoOnTheHeroFirstThenOnTheCoinValue) {
     runestorm::CampaignOptions o;
     o.firstLevel = o.lastLevel = 1;
     o.levelSeconds = 60;
-    o.startCoins = 4000;  // two hero levels (1,510 and 1,625), then 865 left: the coin value's 287 fits
+    o.startCoins = 4000;  // two hero levels (1,509 and 1,625), then 866 left: the coin value's 287 fits
     const runestorm::CampaignResult r = runestorm::runCampaign(o, runestormHooks(), nullptr);
     ASSERT_EQ(r.levels.size(), 1u);
     const runestorm::CampaignLevel& l = r.levels.front();

@@ -23,12 +23,21 @@ struct Shop : RunFixture {
     void requestUpgrade(const std::string& n) { events().onUIUpgradeRequest->Raise(&upgrade(n)); }
 };
 
+// Values by hand from the shipped tables, in single precision as the tables
+// are evaluated: a hero level costs 1,400 then x1.05 + 40 per level; 1.05 is
+// 1.0499999523 as a float, so level 1 costs 1,509.9999 floored, 1,509, and
+// level 2 1,625.4998, 1,625. The fire-rate curve (growth 30, log growth 0.6)
+// gives (1 + 1/30) / (1 + L/30 + 0.6 log10 L): 1 at level 1, 0.82847 at
+// level 2, 0.59374 at level 7.
+constexpr int kHeroPriceAtLevel1 = 1509;
+constexpr float kFireRateAtLevel1 = 1, kFireRateAtLevel2 = 0.82847f, kFireRateAtLevel7 = 0.59374f;
+
 TEST_F(Shop, BuyingAHeroLevelSpendsItsPriceAndSpeedsUpTheWeaponsForGood) {
-    const int price = upgrade("bjornUpgrade").upgradePrice();
-    const float mainPeriodFactor = upgrade("mainFireRate").value();
-    const float heroPeriodFactor = upgrade("bjornFireRate").value();
+    const int price = kHeroPriceAtLevel1;
+    EXPECT_EQ(upgrade("bjornUpgrade").upgradePrice(), price);
+    EXPECT_FLOAT_EQ(upgrade("mainFireRate").value(), kFireRateAtLevel1);
+    EXPECT_FLOAT_EQ(upgrade("bjornFireRate").value(), kFireRateAtLevel1);
     const int mainDamage = upgrade("mainStrength").valueAccumulative();
-    ASSERT_GT(price, 0);
 
     addCoins(price - 1);
     requestUpgrade("bjornUpgrade");  // one coin short: ignored
@@ -41,26 +50,30 @@ TEST_F(Shop, BuyingAHeroLevelSpendsItsPriceAndSpeedsUpTheWeaponsForGood) {
     EXPECT_EQ(upgrade("bjornUpgrade").currentLevel(), 2);
     EXPECT_EQ(upgrade("bjornFireRate").currentLevel(), 2);
     EXPECT_EQ(upgrade("mainFireRate").currentLevel(), 2);  // Bjorn is the best unlocked hero
-    EXPECT_LT(upgrade("mainFireRate").value(), mainPeriodFactor);
-    EXPECT_LT(upgrade("bjornFireRate").value(), heroPeriodFactor);
+    EXPECT_NEAR(upgrade("mainFireRate").value(), kFireRateAtLevel2, 1e-5f);
+    EXPECT_NEAR(upgrade("bjornFireRate").value(), kFireRateAtLevel2, 1e-5f);
     EXPECT_GE(upgrade("mainStrength").valueAccumulative(), mainDamage);
 
     relaunch();
     EXPECT_EQ(coins().Value, 0);
     EXPECT_EQ(upgrade("bjornUpgrade").currentLevel(), 2);
-    EXPECT_LT(upgrade("mainFireRate").value(), mainPeriodFactor);
-    EXPECT_GT(upgrade("bjornUpgrade").upgradePrice(), price);
+    EXPECT_NEAR(upgrade("mainFireRate").value(), kFireRateAtLevel2, 1e-5f);
+    EXPECT_EQ(upgrade("bjornUpgrade").upgradePrice(), 1625);
 }
 
 TEST_F(Shop, BuyingCoinValueRaisesTheDropMultiplier) {
     UpgradeManager* manager = game().upgradeManager.get();
     ASSERT_NE(manager, nullptr);
-    const float before = manager->GetCurrentCoinMul();
-    const float coinValueBefore = config().balance.GetCoinValue();
-    addCoins(upgrade("coinValue").upgradePrice());
+    // By hand: the multiplier is 1 + 0.1 x the level; the coin value starts at
+    // 4 and gains 1 a level (5 at level 1); the price is 250 x 1.15 = 287.5, floored.
+    EXPECT_FLOAT_EQ(manager->GetCurrentCoinMul(), 1.1f);
+    EXPECT_FLOAT_EQ(config().balance.GetCoinValue(), 5);
+    EXPECT_EQ(upgrade("coinValue").upgradePrice(), 287);
+    addCoins(287);
     requestUpgrade("coinValue");
-    EXPECT_FLOAT_EQ(manager->GetCurrentCoinMul(), before + UpgradeManager::kCoinMulPerLevel);
-    EXPECT_GT(config().balance.GetCoinValue(), coinValueBefore);
+    EXPECT_EQ(coins().Value, 0);
+    EXPECT_FLOAT_EQ(manager->GetCurrentCoinMul(), 1.2f);
+    EXPECT_FLOAT_EQ(config().balance.GetCoinValue(), 6);
 }
 
 TEST_F(Shop, EveryHeroHasItsThreeUpgradesAndTheFollowersTrackTheHero) {
@@ -73,7 +86,7 @@ TEST_F(Shop, EveryHeroHasItsThreeUpgradesAndTheFollowersTrackTheHero) {
         hero.fullUpgrade->setCurrentLevel(7);
         EXPECT_EQ(hero.firerateUpgrade->currentLevel(), 7) << hero.vikingName;
         EXPECT_EQ(hero.strengthUpgrade->currentLevel(), 7) << hero.vikingName;
-        EXPECT_FLOAT_EQ(hero.firerateUpgrade->value(), upgrade("mainFireRate").valueFormulas->GetValue(7)->GetValue(7));
+        EXPECT_NEAR(hero.firerateUpgrade->value(), kFireRateAtLevel7, 1e-5f) << hero.vikingName;
     }
 }
 
@@ -99,14 +112,14 @@ TEST(ShopHeadless, AScriptedPurchaseChangesTheNextRunsWeaponValuesThroughTheStor
     const eng::Json bought = headless({"--seconds", "0.5", "--prefs", prefs, "--input", script});
     const eng::Json next = headless({"--seconds", "0.5", "--prefs", prefs});
 
-    const int price = first["upgrades"]["bjornUpgrade"]["price"];
+    const int price = kHeroPriceAtLevel1;
+    EXPECT_EQ(first["upgrades"]["bjornUpgrade"]["price"], price);
     EXPECT_EQ(first["upgrades"]["bjornUpgrade"]["level"], 1);
     EXPECT_EQ(bought["coins"], first["coins"].get<int>() + 10000 - price);
     for (const eng::Json* r : {&bought, &next}) {
         EXPECT_EQ((*r)["upgrades"]["bjornUpgrade"]["level"], 2);
         EXPECT_EQ((*r)["upgrades"]["mainFireRate"]["level"], 2);
-        EXPECT_LT((*r)["upgrades"]["mainFireRate"]["value"].get<double>(),
-                  first["upgrades"]["mainFireRate"]["value"].get<double>());
+        EXPECT_NEAR((*r)["upgrades"]["mainFireRate"]["value"].get<double>(), kFireRateAtLevel2, 1e-5);
     }
     EXPECT_EQ(next["coins"], bought["coins"]);
     EXPECT_EQ(next["unlockedHeroes"], eng::Json::array({"Bjorn"}));
