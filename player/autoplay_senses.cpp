@@ -52,6 +52,17 @@ float radiusOf(const eng::SceneObject& o, float fallback) {
 
 eng::Vec2 enemyVelocity(const EnemyScript& e) { return e.moveWithMap ? e.GetVelocity().xy() : eng::Vec2{}; }
 
+AutoplayTarget targetOf(const EnemyScript& e) {
+    AutoplayTarget t;
+    t.id = e.id().packed();
+    t.pos = e.transform().position().xy();
+    t.velocity = enemyVelocity(e);
+    t.radius = radiusOf(e.sceneObject(), t.radius);
+    t.health01 = e.GetHealthProgress();
+    t.hittable = e.canReceiveDamage && e.damageable;
+    return t;
+}
+
 // A charger that has not set off may go at any moment: its body is taken to
 // be on its way now, and the rest of its lane is worth keeping out of.
 void addCharger(const TelegraphedEnemy& charger, const eng::Shape2D& body, AutoplayView& out) {
@@ -171,33 +182,15 @@ void AutoplaySenses::look(eng::World& world, const AutoplayWorldLinks& links, Au
         if (&c->sceneObject() != &heroObject) addCollider(*c, scroll, out);
     addStrikes(out);
 
-    if (const NewEnemyManager* m = links.enemies) {
-        for (const eng::Ref<EnemyScript>& ref : m->aliveEnemies) {
-            const EnemyScript* e = ref.get();
-            if (!e || e->isDead) continue;
-            AutoplayTarget t;
-            t.id = e->id().packed();
-            t.pos = e->transform().position().xy();
-            t.velocity = enemyVelocity(*e);
-            t.radius = radiusOf(e->sceneObject(), t.radius);
-            t.health01 = e->GetHealthProgress();
-            t.hittable = e->canReceiveDamage && e->damageable;
-            out.targets.push_back(t);
-        }
-    }
+    if (const NewEnemyManager* m = links.enemies)
+        for (const eng::Ref<EnemyScript>& ref : m->aliveEnemies)
+            if (const EnemyScript* e = ref.get(); e && !e->isDead) out.targets.push_back(targetOf(*e));
     if (const MapEntityManager* m = links.entities)
         if (const eng::SceneObject* chests = m->chestSpawnParent.get())
             for (const eng::Transform* child : chests->transform().children()) {
                 const EnemyScript* chest = child->sceneObject().getComponent<EnemyScript>();
-                if (!chest || chest->isDead || !child->sceneObject().activeInHierarchy()) continue;
-                AutoplayTarget t;
-                t.id = chest->id().packed();
-                t.pos = chest->transform().position().xy();
-                t.velocity = enemyVelocity(*chest);
-                t.radius = radiusOf(chest->sceneObject(), t.radius);
-                t.health01 = chest->GetHealthProgress();
-                t.hittable = chest->canReceiveDamage && chest->damageable;
-                out.targets.push_back(t);
+                if (chest && !chest->isDead && child->sceneObject().activeInHierarchy())
+                    out.targets.push_back(targetOf(*chest));
             }
     if (const PowerUpManager* m = links.powerUps) {
         for (const eng::Ref<PowerUpScript>& ref : m->spawnedPowerups) {

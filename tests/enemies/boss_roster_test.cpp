@@ -259,15 +259,25 @@ TEST_F(BossRun, KrakenTentaclesHoldWhereTheyRoseUntilTheyCrawl) {
     EXPECT_NEAR(first->transform().position().y, y0 - 3, 0.05f);
 }
 
+// A skald and a minion at half its life beside it, both held in place.
+struct Healing {
+    EnemyScript* skald = nullptr;
+    EnemyScript* hurt = nullptr;
+};
+Healing skaldBesideAHurtMinion(BossRun& run, const char* minion, float y) {
+    Healing h{run.summon("BossSkald", 0, y), run.summon(minion, 0.5f, y)};
+    if (!h.skald || !h.hurt) return {};
+    run.tw.frame();
+    BossRun::freeze(*h.skald);
+    BossRun::freeze(*h.hurt);
+    h.hurt->canReceiveDamage = true;
+    h.hurt->health = h.hurt->maxHealth * 0.5f;
+    return h;
+}
+
 TEST_F(BossRun, SkaldHealsTheEnemiesInItsAuraAndDrawsItsLines) {
-    EnemyScript* skald = summon("BossSkald", 0, 2);
-    EnemyScript* hurt = summon("BossMinionGoat", 0.5f, 2);
+    const auto [skald, hurt] = skaldBesideAHurtMinion(*this, "BossMinionGoat", 2);
     ASSERT_TRUE(skald && hurt);
-    tw.frame();
-    freeze(*skald);
-    freeze(*hurt);
-    hurt->canReceiveDamage = true;
-    hurt->health = hurt->maxHealth * 0.5f;
     const float before = hurt->health;
     tw.advance(1);  // the first song starts at once
     EXPECT_NEAR(hurt->health - before, hurt->maxHealth * 0.15f, 1e-4f);
@@ -281,14 +291,8 @@ TEST_F(BossRun, SkaldHealsTheEnemiesInItsAuraAndDrawsItsLines) {
 TEST_F(BossRun, ASkaldBesideTheBossHealsTheMinionsButNotTheBoss) {
     BossEnemyScript* boss = spawnBoss("Drakkar");
     ASSERT_TRUE(boss);
-    EnemyScript* skald = summon("BossSkald", 0, kRestY - 0.5f);
-    EnemyScript* hurt = summon("BossMinionCat", 0.5f, kRestY - 0.5f);
+    const auto [skald, hurt] = skaldBesideAHurtMinion(*this, "BossMinionCat", kRestY - 0.5f);
     ASSERT_TRUE(skald && hurt);
-    tw.frame();
-    freeze(*skald);
-    freeze(*hurt);
-    hurt->canReceiveDamage = true;
-    hurt->health = hurt->maxHealth * 0.5f;
     boss->health = boss->maxHealth * 0.5f;
     tw.advance(4.5f);  // two songs
     EXPECT_NEAR(hurt->health, hurt->maxHealth * 0.8f, 1e-3f);
