@@ -13,7 +13,9 @@
 #include "enemies/enemy_animators.h"
 #include "enemies/enemy_bullet_script.h"
 #include "enemies/enemy_life_bar.h"
+#include "enemies/enemy_on_death_toggle.h"
 #include "enemies/enemy_on_destroy_spawn.h"
+#include "enemies/hazards/hazard_templates.h"
 #include "enemies/hazards/spin_script.h"
 #include "enemies/enemy_script.h"
 #include "enemies/enemy_shield_fx.h"
@@ -134,6 +136,31 @@ void addShooter(eng::World& w, eng::SceneObject& root, const std::string& kind, 
     if (jsonGet(s, "timedByClip", true)) root.addComponent<ShotOnAnimationEvent>();
 }
 
+// What flips on or off when the enemy dies: a lamp that goes out (a sprite of
+// its own) or a hazard it carries that must stop with it (a coil that would
+// otherwise go on sparking through the death animation).
+void addDeathToggles(eng::World& w, eng::SceneObject& root, const Json& list) {
+    EnemyOnDeathToggle& toggle = root.addComponent<EnemyOnDeathToggle>();
+    int i = 0;
+    for (const Json& f : list) {
+        if (!f.is_object()) continue;
+        eng::SceneObject* o = nullptr;
+        if (const std::string hazard = jsonGet(f, "hazard", std::string()); !hazard.empty()) {
+            o = attachHazard(root, hazard);
+            if (!o) continue;  // the template library has said which name is missing
+        } else {
+            o = &w.create("DeathToggle" + std::to_string(i++), &root.transform());
+            const std::string layer = jsonGet(f, "layer", std::string(kCreatureLayer));
+            eng::SpriteRenderer& r =
+                addSprite(*o, sprite(jsonGet(f, "sprite", "")), layer.c_str(), jsonGet(f, "order", kShieldOrder));
+            r.setAdditive(jsonGet(f, "additive", false));
+        }
+        o->transform().setLocalPosition(readPoint(f, "at"));
+        o->setActive(jsonGet(f, "active", true));
+        toggle.toggledObject.emplace_back(o);
+    }
+}
+
 void addShield(eng::World& w, eng::SceneObject& root, HarriScript& harri, const Json& f) {
     eng::SceneObject& o = w.create("Shield", &root.transform());
     o.transform().setLocalPosition(readPoint(f, "at"));
@@ -176,6 +203,7 @@ void buildEnemy(eng::SceneObject& root, const Json& p) {
     enemy.deathFxScale = jsonGet(p, "deathFxScale", 1.0f);
     if (const float spin = jsonGet(p, "spin", 0.0f); spin != 0) body.addComponent<SpinScript>().m_spinSpeed = spin;
     if (p.contains("onDeathSpawn")) root.addComponent<EnemyOnDestroySpawn>().spawnedObject = templateRef(w, p, "onDeathSpawn");
+    if (auto it = p.find("deathToggles"); it != p.end() && it->is_array()) addDeathToggles(w, root, *it);
 }
 
 void buildTelegraphedEnemy(eng::SceneObject& root, const Json& p) {

@@ -6,6 +6,7 @@
 #include "enemies/enemy_bullet_script.h"
 #include "enemies/enemy_script.h"
 #include "enemies/hazards/danger_warning_script.h"
+#include "enemies/hazards/electricity_toggle_script.h"
 #include "enemies/hazards/jotunn_slowdown_script.h"
 #include "enemies/hazards/rock_strike_script.h"
 #include "enemies/new_enemy_manager.h"
@@ -83,6 +84,19 @@ void addCharger(const TelegraphedEnemy& charger, const eng::Shape2D& body, Autop
     out.threats.push_back(lane);
 }
 
+// A coil an enemy carries sparks in pulses: between them its area is off and
+// the sweep does not see it, but the spot is as dangerous as during one.
+void addCoil(const EnemyScript& e, AutoplayView& out) {
+    const auto* coil = e.sceneObject().getComponentInChildren<ElectricityToggleScript>();
+    const eng::SceneObject* area = coil ? coil->bulletDmgObject.get() : nullptr;
+    const auto* c = area ? area->getComponent<eng::Collider2D>() : nullptr;
+    if (!c) return;
+    AutoplayThreat t;
+    t.shape = c->worldShape();
+    t.velocity = enemyVelocity(e);
+    out.threats.push_back(t);
+}
+
 }  // namespace
 
 void AutoplaySenses::addCollider(eng::Collider2D& c, float scroll, AutoplayView& out) {
@@ -101,7 +115,9 @@ void AutoplaySenses::addCollider(eng::Collider2D& c, float scroll, AutoplayView&
     }
     if (o.compareTag(enemyTag())) {
         const EnemyScript* e = EnemyScript::FromCollider(c);
-        if (!e || e->isDead || !e->damageOnTouch) return;
+        if (!e || e->isDead) return;
+        addCoil(*e, out);
+        if (!e->damageOnTouch) return;
         if (const auto* charger = dynamic_cast<const TelegraphedEnemy*>(e)) {
             addCharger(*charger, c.worldShape(), out);
             return;

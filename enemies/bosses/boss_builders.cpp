@@ -15,6 +15,7 @@
 #include "enemies/bosses/tentacle_script.h"
 #include "enemies/enemy_builders.h"
 #include "enemies/enemy_shield_fx.h"
+#include "enemies/hazards/appear_object.h"
 #include "enemies/hazards/hazard_templates.h"
 #include "enemies/hazards/line_connection_script.h"
 #include "enemies/shooting_enemy.h"
@@ -104,6 +105,17 @@ EnemyScript* buildEnemyWithBossAnimator(eng::SceneObject& root, const Json& p) {
     return enemy;
 }
 
+// What appears when the boss's animator leaves a state (AppearObject).
+void addAppearHook(eng::SceneObject& root, const Json& a) {
+    AppearObject& hook = root.addComponent<AppearObject>();
+    hook.state = jsonGet(a, "state", "");
+    hook.layer = jsonGet(a, "layer", 0);
+    hook.randomPos = jsonGet(a, "randomPos", false);
+    if (auto it = a.find("objects"); it != a.end() && it->is_array())
+        for (const Json& name : *it)
+            if (name.is_string()) hook.myObject.push_back(name.get<std::string>());
+}
+
 const eng::SceneObject* templateRef(eng::SceneObject& root, const Json& p, const char* key) {
     const std::string name = jsonGet(p, key, "");
     return name.empty() ? nullptr : root.world().templates().get(name);
@@ -139,6 +151,7 @@ void buildBoss(eng::SceneObject& root, const Json& p, const BossContent& content
     boss->deathFx = templateRef(root, p, "deathFx");
     boss->deathFxScale = jsonGet(p, "deathFxScale", 1.0f);
     boss->ReadFields(BossFields(root, section(p, "fields")));
+    if (p.contains("appear")) addAppearHook(root, section(p, "appear"));
 }
 
 void buildTentacle(eng::SceneObject& root, const Json& p, const BossContent&) {

@@ -48,7 +48,7 @@ void buildElectricity(eng::SceneObject& root, const eng::Json& params, const Haz
     ElectricityToggleScript& toggle = root.addComponent<ElectricityToggleScript>();
     toggle.timeToToggle = jsonGet<float>(params, "timeToToggle", 0.1f);
     eng::SceneObject& coil = parts::child(root, "Coil");
-    parts::sprite(coil, "hazard_coil", "Default", -5);
+    parts::sprite(coil, jsonGet<std::string>(params, "sprite", "hazard_coil"), "Default", -5);
     coil.addComponent<SpinScript>().m_spinSpeed = jsonGet<float>(params, "spinSpeed", 90.0f);
     // The spark shows exactly while a pulse is on.
     eng::SceneObject& area = parts::damageCircle(root, jsonGet<float>(params, "radius", 0.6f));

@@ -140,6 +140,16 @@ TEST_F(BossHeadless, TheBotLivesThroughTheKrakensWalls) {
     EXPECT_GE(boss["phasesDone"].get<int>(), 12) << "four walls";
 }
 
+// Level 21 brings the sorcerers: each carries a sparking coil and calls
+// lightning down on the field.
+TEST_F(BossHeadless, SorcerersBringTheirLightningAndCoilsToTheirLevel) {
+    const eng::Json r = run({"--level", "21", "--seed", "1", "--seconds", "40"}, true);
+    ASSERT_TRUE(r.contains("run"));
+    const eng::Json& kinds = r["run"]["hazards"]["byKind"];
+    EXPECT_GE(kinds["lightningStrike"].get<int>(), 3) << kinds.dump();
+    EXPECT_GE(kinds["electricity"].get<int>(), 1) << kinds.dump();
+}
+
 TEST_F(BossHeadless, AnOrdinaryLevelHasNoBoss) {
     const eng::Json r = run({"--level", "4", "--seconds", "3"});
     ASSERT_TRUE(r.contains("run"));

@@ -10,10 +10,12 @@
 
 #include "enemies/enemy_script.h"
 #include "enemies/enemy_template.h"
+#include "enemies/hazards/hazard_templates.h"
 #include "enemies/level_data_importer.h"
 #include "enemies/shooting_enemy.h"
 #include "enemies/telegraphed_enemy.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/collider2d.h"
 #include "engine/scene/template_library.h"
 #include "tests/core/core_test_support.h"
 
@@ -46,7 +48,19 @@ TEST(EnemyContent, TheLevelDefinitionsAreTheImportOfTheLevelTable) {
     EXPECT_EQ(imported, *levels) << "run the level_data_importer tool after editing data/levels.csv";
 }
 
-struct ShippedEnemies : RunFixture {};
+// The strikes some enemies cast come with the hazards, as the game installs them at start-up.
+struct ShippedEnemies : RunFixture {
+    ShippedEnemies() { EXPECT_TRUE(installHazards(tw.world(), dataDir())); }
+};
+
+// A shot hurts the hero through the "EnemyBullet" tag, on itself or on its damage area (a strike's).
+bool hurtsTheHero(const eng::SceneObject& shot) {
+    if (shot.compareTag(eng::Tag("EnemyBullet"))) return true;
+    std::vector<eng::Collider2D*> parts;
+    shot.getComponentsInChildren(parts, true);
+    return std::any_of(parts.begin(), parts.end(),
+                       [](const eng::Collider2D* c) { return c->sceneObject().compareTag(eng::Tag("EnemyBullet")); });
+}
 
 TEST_F(ShippedEnemies, EveryLevelsEnemiesHaveTemplatesAndDifficultyRises) {
     const auto& defs = config().levelConfig.levelDefinitions;
@@ -85,7 +99,7 @@ TEST_F(ShippedEnemies, EveryEnemyTemplateBuildsAnEnemyWhoseAnimatorKnowsItsTrigg
         if (const auto* s = o->getComponent<ShootingEnemy>()) {
             ++shooters;
             ASSERT_NE(s->enemyBullet, nullptr) << t->name();
-            EXPECT_EQ(s->enemyBullet->tag(), eng::Tag("EnemyBullet")) << t->name();
+            EXPECT_TRUE(hurtsTheHero(*s->enemyBullet)) << t->name();
             const auto& fns = a->controller()->eventFunctions();
             EXPECT_NE(std::find(fns.begin(), fns.end(), "Shoot"), fns.end()) << t->name() << ": the clip times the shot";
         }

@@ -170,7 +170,7 @@ TEST(HazardArt, DangersAreHotWithADarkRimAndTheHealLineIsNot) {
     loadShippedArt();
     const eng::SpriteLibrary& lib = eng::SpriteLibrary::shared();
     for (const char* n : {"hazard_warning", "hazard_meteor", "hazard_blast", "hazard_bolt", "hazard_aoe",
-                          "hazard_spark", "hazard_tongue", "hazard_coil"}) {
+                          "hazard_spark", "hazard_tongue", "hazard_coil", "hazard_coil_ring"}) {
         SCOPED_TRACE(n);
         ASSERT_NE(lib.find(n), nullptr);
         const Tone t = toneOf(*lib.find(n));
