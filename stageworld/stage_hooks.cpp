@@ -1,5 +1,8 @@
 #include "stageworld/stage_hooks.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -24,6 +27,9 @@
 #include "stageworld/shell/main_scene_manager.h"
 #include "stageworld/spawn/enemy_manager.h"
 #include "stageworld/stage_report.h"
+#include "stageworld/ui/framework/panel.h"
+#include "stageworld/ui/framework/ui_manager.h"
+#include "stageworld/ui/game_panel.h"
 
 namespace sw {
 
@@ -81,15 +87,36 @@ void setup(Session& s, runestorm::AppContext& ctx) {
     if (ctx.options.autostart || ctx.options.autoplay) {
         eng::SceneObject& o = world.create("StageAutomation");
         world.dontDestroyOnLoad(o);
-        o.addComponent<StageAutoStart>();
+        // The bot starts its runs itself, with a drag on the main panel.
         if (ctx.options.autoplay) o.addComponent<StageAutoplay>().seed(ctx.options.seed);
+        else o.addComponent<StageAutoStart>();
     }
+}
+
+eng::Json uiReport() {
+    eng::Json ui = eng::Json::object();
+    const UIManager* m = UIManager::current.get();
+    const Panel* popup = m ? m->currentPopup() : nullptr;
+    ui["panel"] = m && m->currentPanel() ? eng::Json(m->currentPanelName()) : eng::Json();
+    ui["popup"] = popup ? eng::Json(popup->panelName) : eng::Json();
+    const GamePanel* game = m ? m->get<GamePanel>() : nullptr;
+    if (game && game->isOpen()) {
+        static const char* const kStates[] = {"playing", "revive", "endgame"};
+        eng::Json g = eng::Json::object();
+        g["state"] = kStates[int(game->state())];
+        g["endPopup"] = game->endPopupShown();
+        g["reviveTimeLeft"] = game->reviveTimeLeft();
+        g["coins"] = game->shownCoins();
+        ui["game"] = g;
+    }
+    return ui;
 }
 
 void report(Session& s, runestorm::AppContext& ctx, eng::Json& out) {
     if (!s.content) return;
     if (const MainSceneManager* m = MainSceneManager::current.get()) s.counters.runs = m->runsStarted();
     out["stage"] = stageReport(ctx.world, *s.content, s.counters);
+    out["ui"] = uiReport();
     if (const StageAutoplay* bot = ctx.options.autoplay ? ctx.world.findFirst<StageAutoplay>(true) : nullptr)
         out["stage"]["autoplay"] = bot->report();
 }
@@ -121,6 +148,25 @@ void scriptEvent(Session& s, runestorm::AppContext& ctx, const std::string& name
         }
         app->datas().setLevel(int(*level));
         app->content().stageTable.setLevel(int(*level));
+    } else if (name == "addCoins" || name == "addDiamonds") {
+        auto amount = eng::parseIntStrict(payload);
+        ApplicationManager* app = ApplicationManager::instance();
+        if (!amount || *amount < 0 || *amount > 1000000000 || !app) {
+            eng::Log::error("stage world: script event '" + name + "': not an amount '" + payload + "'");
+            return;
+        }
+        GameDatas& d = app->datas();
+        if (name == "addCoins") d.setCoins(int(std::min<int64_t>(int64_t(d.coins()) + *amount, INT32_MAX)));
+        else d.setDiamonds(int(std::min<int64_t>(int64_t(d.diamonds()) + *amount, INT32_MAX)));
+        ApplicationManager::onCoinsChange()();
+    } else if (name == "damagePlayer") {
+        auto amount = eng::parseFloatInvariant(payload);
+        Player* p = scene ? scene->player() : nullptr;
+        if (!amount || !p || !std::isfinite(*amount) || *amount < 0) {
+            eng::Log::error("stage world: script event 'damagePlayer': no player or no amount '" + payload + "'");
+            return;
+        }
+        p->TakeDamages(*amount);
     } else if (name == "damageBoss") {
         auto amount = eng::parseFloatInvariant(payload);
         ABoss* boss = world.findFirst<ABoss>();

@@ -7,18 +7,27 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "stageworld/enemies/a_enemy.h"
+#include "stageworld/obstacles/movers.h"
+#include "stageworld/obstacles/obstacle.h"
 #include "stageworld/pickups/collectible.h"
 #include "stageworld/player/player.h"
 #include "stageworld/shell/application_manager.h"
 #include "stageworld/shell/main_scene_manager.h"
 #include "stageworld/shots/enemy_bullet.h"
+#include "stageworld/ui/framework/ui_manager.h"
+#include "stageworld/ui/game_panel.h"
+#include "stageworld/ui/menu_panels.h"
 
 namespace sw {
 
 eng::Json StageAutoplay::report() const {
-    return {{"presses", m_presses}, {"regrips", m_regrips}, {"dodges", m_dodges}, {"pickupChases", m_pickupChases},
-            {"fingerDown", m_down}};
+    return {{"presses", m_presses}, {"regrips", m_regrips},   {"dodges", m_dodges},
+            {"pickupChases", m_pickupChases}, {"taps", m_taps}, {"purchases", m_purchases},
+            {"revives", m_revives}, {"dragStarts", m_dragStarts}, {"fingerDown", m_down}};
 }
 
 void StageAutoplay::onDisable() { release(); }
@@ -50,6 +59,21 @@ void StageAutoplay::sense() {
         // Shots with motions of their own are given room for it.
         const bool wild = s->velocity() == eng::Vec2{} || s->m_persist;
         m_hazards.push_back({{p.x, p.y}, s->velocity(), wild ? 0.55f : 0.22f});
+    }
+    // What charges down a lane kills at a touch: its lane is kept clear from the warning on.
+    m_charges.clear();
+    world().findAll(m_charges);
+    for (SubObstacle* o : m_charges) {
+        const eng::Vec3 p = o->transform().position();
+        const eng::Body2D* b = o->sceneObject().getComponent<eng::Body2D>();
+        const eng::Vec2 v = o->started() && b ? b->velocity : eng::Vec2{o->m_speed.x, -o->m_speed.y};
+        for (float back = 0; back <= 1.2f; back += 0.6f) m_hazards.push_back({{p.x, p.y + back}, v, 0.55f});
+    }
+    m_parts.clear();
+    world().findAll(m_parts);
+    for (SnakePart* s : m_parts) {
+        const eng::Vec3 p = s->transform().position();
+        m_hazards.push_back({{p.x, p.y}, {0, -6}, 0.45f});
     }
     for (AEnemy* e : m_enemies) {
         if (e->isDead()) continue;
@@ -126,10 +150,108 @@ eng::Vec2 StageAutoplay::choose(const Player& player) {
     return best;
 }
 
+namespace {
+constexpr int kTapPointer = 6;
+}
+
+void StageAutoplay::tap(eng::Component* target) {
+    auto* rt = target ? target->sceneObject().getComponent<eng::ui::RectTransform>() : nullptr;
+    eng::ui::Canvas* canvas = rt ? rt->canvas() : nullptr;
+    if (!canvas) return;
+    m_tapAt = canvas->canvasToScreen(rt->canvasRect().center());
+    world().input().pointerDown(kTapPointer, m_tapAt);
+    m_tapFrames = 2;
+    ++m_taps;
+}
+
+bool StageAutoplay::tapping() {
+    if (m_tapFrames <= 0) return false;
+    if (--m_tapFrames == 0) world().input().pointerUp(kTapPointer, m_tapAt);
+    return true;
+}
+
+bool StageAutoplay::menus() {
+    MainSceneManager* scene = MainSceneManager::current.get();
+    UIManager* ui = UIManager::current.get();
+    if (!scene || !ui) return false;
+    if (tapping()) return true;
+    m_menuWait -= world().time().unscaledDeltaTime;
+    if (m_menuWait > 0) return true;
+    // A short pause between presses, as a person reads the screen.
+    auto tapNext = [this](eng::Component* b) {
+        tap(b);
+        m_menuWait = 0.35f;
+    };
+    if (Panel* pop = ui->currentPopup()) {
+        if (auto* pause = dynamic_cast<PausePopup*>(pop)) tapNext(pause->m_cancelButton.get());
+        return true;
+    }
+    const std::string panel = ui->currentPanelName();
+    if (scene->gamePlaying()) {
+        GamePanel* game = ui->get<GamePanel>();
+        if (!game || !game->endPopupShown()) return false;
+        release();
+        const ApplicationManager* app = ApplicationManager::instance();
+        if (game->state() == GamePanel::State::Revive) {
+            eng::ui::Button* gem = game->m_reviveWithGemButton.get();
+            if (gem && app && app->datas().diamonds() > 0 && gem->isInteractable()) {
+                tapNext(gem);
+                ++m_revives;
+            } else if (game->quitHandlerAttached()) {
+                tapNext(game->m_quitButton.get());
+            }
+        } else if (game->state() == GamePanel::State::Endgame && game->quitHandlerAttached()) {
+            tapNext(game->m_quitButton.get());
+        }
+        return true;
+    }
+    release();
+    if (panel == "main") {
+        MainPanel* main = ui->get<MainPanel>();
+        if (!main || main->timer() < main->m_timeBeforeGameAvailable + 0.2f) return true;
+        if (main->anyAffordable() && !m_shopped) {
+            m_shopped = true;
+            tapNext(main->m_characterButton.get());
+            return true;
+        }
+        // A drag anywhere starts the run; the finger then stays down to play.
+        const eng::Vec2 screen = world().input().screenSize();
+        press({screen.x * 0.5f, screen.y * 0.7f});
+        m_finger = {screen.x * 0.5f + 30, screen.y * 0.7f};
+        world().input().pointerMove(kPointer, m_finger);
+        m_menuWait = 0.5f;
+        ++m_dragStarts;
+        return true;
+    }
+    if (panel == "character") {
+        CharacterPanel* c = ui->get<CharacterPanel>();
+        for (eng::ui::Button* b : {c ? c->m_buyPowerButton.get() : nullptr, c ? c->m_buyLifeButton.get() : nullptr}) {
+            const ApplicationManager* app = ApplicationManager::instance();
+            if (!b || !app || !b->sceneObject().activeInHierarchy()) continue;
+            const CharacterData& d = app->datas().GetSelectedCharacterDatas();
+            const GameSettings& g = app->config().game;
+            const bool power = b == c->m_buyPowerButton.get();
+            const int level = power ? d.powerLevel : d.lifeLevel;
+            const int price = level * (power ? g.powerBasePrice : g.lifeBasePrice);
+            if (level < 15 && app->datas().coins() >= price) {
+                tapNext(b);
+                ++m_purchases;
+                return true;
+            }
+        }
+    }
+    // Any other panel, or nothing left to buy: back to the main panel.
+    world().input().pressKey(eng::Key::Escape);
+    m_menuWait = 0.35f;
+    return true;
+}
+
 void StageAutoplay::onUpdate() {
     MainSceneManager* scene = MainSceneManager::current.get();
     Player* player = scene ? scene->player() : nullptr;
     const eng::Vec2 screen = world().input().screenSize();
+    if (menus()) return;
+    if (scene && scene->gamePlaying()) m_shopped = false;
     if (!player || !scene->gamePlaying() || player->isDead()) {
         release();
         return;

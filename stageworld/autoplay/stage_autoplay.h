@@ -18,6 +18,8 @@ class AEnemy;
 class Collectible;
 class EnemyBullet;
 class Player;
+class SnakePart;
+class SubObstacle;
 
 class StageAutoplay : public eng::ComponentT<StageAutoplay> {
 public:
@@ -43,6 +45,10 @@ private:
         eng::Vec2 p, v;
         float r;
     };
+    // Between runs and at a run's end: the panels, as a person would use them.
+    bool menus();
+    void tap(eng::Component* buttonLike);
+    bool tapping();
     void sense();
     float danger(eng::Vec2 from, eng::Vec2 to) const;
     void press(eng::Vec2 screen);
@@ -51,11 +57,18 @@ private:
     std::vector<EnemyBullet*> m_shots;
     std::vector<AEnemy*> m_enemies;
     std::vector<Collectible*> m_pickups;
+    std::vector<SubObstacle*> m_charges;
+    std::vector<SnakePart*> m_parts;
     std::vector<Hazard> m_hazards;
     eng::Random m_random{1, 0x5157};
     bool m_down = false;
     eng::Vec2 m_finger;
     int m_presses = 0, m_regrips = 0, m_dodges = 0, m_pickupChases = 0;
+    int m_taps = 0, m_purchases = 0, m_revives = 0, m_dragStarts = 0;
+    int m_tapFrames = 0;  // a tap's finger stays down this many more frames
+    eng::Vec2 m_tapAt;
+    bool m_shopped = false;  // visited the heroes since the last run
+    float m_menuWait = 0;
 };
 
 }  // namespace sw

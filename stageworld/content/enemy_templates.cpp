@@ -12,6 +12,8 @@
 #include "stageworld/content/json_read.h"
 #include "stageworld/content/template_parts.h"
 #include "stageworld/content/weapon_templates.h"
+#include "stageworld/enemies/bomb_kinds.h"
+#include "stageworld/enemies/boss_drones.h"
 #include "stageworld/enemies/cannons.h"
 #include "stageworld/enemies/enemy_kinds.h"
 #include "stageworld/map/background.h"
@@ -42,7 +44,23 @@ void buildEnemy(eng::SceneObject& root, const Json& p, const eng::AnimatorLibrar
             buildCannon(o, c);
             s.m_cannon = o.getComponent<ACannon>();
         }
+        if (jsonGet(p, "drone", false)) root.addComponent<BossDrone>();
         e = &s;
+    } else if (kind == "bomb") {
+        auto& b = root.addComponent<BombEnemy>();
+        b.m_bombRadius = number(p, "bombRadius", b.m_bombRadius);
+        e = &b;
+    } else if (kind == "bossBomb") {
+        auto& b = root.addComponent<BossBombEnemy>();
+        b.m_weaponPrefab = jsonGet(p, "weapon", "");
+        b.m_altitudeToDetonate = number(p, "altitudeToDetonate", b.m_altitudeToDetonate);
+        e = &b;
+    } else if (kind == "tunnel") {
+        auto& t = root.addComponent<TonnelEnemy>();
+        t.AoePrefab = jsonGet(p, "aoe", "");
+        e = &t;
+    } else if (kind == "chest") {
+        e = &root.addComponent<Chest>();
     } else {
         e = &root.addComponent<AEnemy>();
     }

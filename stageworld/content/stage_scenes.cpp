@@ -17,13 +17,16 @@
 #include "stageworld/common/layers.h"
 #include "stageworld/map/map_manager.h"
 #include "stageworld/map/player_camera.h"
+#include "stageworld/map/player_health_feedback.h"
 #include "stageworld/player/input_manager.h"
-#include "stageworld/shots/shot_pools.h"
-#include "stageworld/spawn/enemy_manager.h"
 #include "stageworld/shell/application_manager.h"
 #include "stageworld/shell/loading_screen.h"
 #include "stageworld/shell/main_scene_manager.h"
 #include "stageworld/shell/scene_manager_base.h"
+#include "stageworld/shots/shot_pools.h"
+#include "stageworld/spawn/enemy_manager.h"
+#include "stageworld/ui/framework/ui_manager.h"
+#include "stageworld/ui/stage_ui.h"
 
 namespace sw {
 
@@ -120,8 +123,9 @@ SceneObject& buildCamera(eng::World& w) {
     eng::Camera& camera = cam.addComponent<eng::Camera>();
     camera.setOrthographicSize(5);
     camera.setBackgroundColor({0.05f, 0.08f, 0.12f, 1});
-    cam.addComponent<CameraShake>();
+    CameraShake& shake = cam.addComponent<CameraShake>();
     follow.m_camera = &camera;
+    cam.addComponent<CameraPlayerHealthFeedback>().m_cameraShaker = &shake;
     rig.setActive(true);
     return rig;
 }
@@ -184,7 +188,7 @@ void buildTouchInput(eng::World& w) {
     input.setActive(true);
 }
 
-void buildMainScene(eng::World& w, StageContent&) {
+void buildMainScene(eng::World& w, StageContent& content) {
     SceneObject& rig = buildCamera(w);
     buildMap(w);
     buildEntitiesParents(w);
@@ -196,7 +200,11 @@ void buildMainScene(eng::World& w, StageContent&) {
     spawner.setActive(false);
     spawner.addComponent<EnemyManager>().m_cameraRig = &rig;
     spawner.setActive(true);
-    w.create("MainSceneManager").addComponent<MainSceneManager>();
+    UIManager& ui = buildStageUi(w, content);
+    SceneObject& manager = w.create("MainSceneManager");
+    manager.setActive(false);
+    manager.addComponent<MainSceneManager>().m_UIManager = &ui;
+    manager.setActive(true);
 }
 
 }  // namespace

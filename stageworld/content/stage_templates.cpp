@@ -8,6 +8,7 @@
 #include "engine/services/log.h"
 #include "stageworld/content/boss_templates.h"
 #include "stageworld/content/enemy_templates.h"
+#include "stageworld/content/hazard_templates.h"
 #include "stageworld/content/player_templates.h"
 #include "stageworld/content/shot_templates.h"
 #include "stageworld/content/weapon_templates.h"
@@ -35,6 +36,15 @@ void registerStageTemplates(eng::World& world, const StageContent& content) {
     t.registerBuilder("sw_pickup", buildPickup);
     t.registerBuilder("sw_burst", buildBurst);
     t.registerBuilder("sw_tile", buildTile);
+    t.registerBuilder("sw_drone_manager", buildDroneManager);
+    t.registerBuilder("sw_valkyrie",
+                      [animators](eng::SceneObject& root, const eng::Json& p) { buildValkyrie(root, p, *animators); });
+    t.registerBuilder("sw_bomb_fx", buildBombFX);
+    t.registerBuilder("sw_tunnel_aoe", buildTunnelAoe);
+    t.registerBuilder("sw_explosion_fx", buildExplosionFX);
+    t.registerBuilder("sw_obstacle", buildObstacle);
+    t.registerBuilder("sw_sub_obstacle",
+                      [animators](eng::SceneObject& root, const eng::Json& p) { buildSubObstacle(root, p, *animators); });
 
     const fs::path dir = fs::path(content.dataDir) / "templates";
     std::error_code ec;

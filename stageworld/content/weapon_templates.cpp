@@ -3,6 +3,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "stageworld/behaviour/lifetime.h"
 #include "stageworld/common/curve.h"
 #include "stageworld/content/json_read.h"
 #include "stageworld/enemies/cannons.h"
@@ -124,6 +125,8 @@ void buildEnemyWeapon(eng::SceneObject& root, const Json& p) {
     w.followTarget = jsonGet(p, "followTarget", false);
     w.autoTick = jsonGet(p, "autoTick", false);
     w.autoShoot = jsonGet(p, "autoShoot", true);
+    // A weapon fired once (a boss bomb's volley) goes by itself.
+    if (const float t = number(p, "lifetime", 0); t > 0) root.addComponent<Lifetime>().lifeTime = t;
     auto it = p.find("cannons");
     if (it == p.end() || !it->is_array()) return;
     int i = 0;

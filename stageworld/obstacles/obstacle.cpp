@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/services/random.h"
 #include "stageworld/common/entities_parents.h"
+#include "stageworld/obstacles/movers.h"
 #include "stageworld/shell/game_assets.h"
 
 namespace sw {
@@ -35,6 +36,7 @@ eng::Task Obstacle::run() {
             const eng::Vec3 at = parents->spawns[size_t(lane)]->transform().position();
             eng::SceneObject& o = world().instantiate(*t, at, eng::Quat{}, EntitiesParents::enemies());
             if (SubObstacle* s = o.getComponent<SubObstacle>()) s->m_speed = {0, p.speed * m_speedMultiplier};
+            if (FollowTarget* f = o.getComponent<FollowTarget>()) f->target = m_target;
             ++m_released;
         }
         if (p.timeBeforeNext > 0) co_await eng::seconds(p.timeBeforeNext);

@@ -84,6 +84,9 @@ void PowerUpCollectible::onCreate() {
     if (const ApplicationManager* a = ApplicationManager::instance()) {
         const auto& durations = a->config().game.playerSettings.powerUpDurations;
         if (size_t(m_type) < durations.size()) m_duration = durations[size_t(m_type)];
+        // The kinds the upgrades panel sells last as long as their card says.
+        if (m_type != PowerUpType::LifePotion && m_duration > 0)
+            m_duration = float(a->config().game.basePowerUpTime + a->datas().GetPowerUpLevel(int(m_type)));
         const auto& sprites = a->assets().powerUpSprites;
         if (eng::SpriteRenderer* r = m_renderer.get(); r && size_t(m_type) < sprites.size())
             r->setSprite(eng::SpriteLibrary::shared().find(sprites[size_t(m_type)]));

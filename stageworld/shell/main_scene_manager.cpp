@@ -7,9 +7,12 @@
 #include "engine/services/log.h"
 #include "stageworld/common/entities_parents.h"
 #include "stageworld/player/player.h"
+#include "stageworld/shell/application_manager.h"
 #include "stageworld/shots/shot_pools.h"
 #include "stageworld/spawn/enemy_manager.h"
-#include "stageworld/shell/application_manager.h"
+#include "stageworld/ui/framework/ui_manager.h"
+#include "stageworld/ui/game_panel.h"
+#include "stageworld/ui/menu_panels.h"
 
 namespace sw {
 
@@ -31,14 +34,35 @@ void MainSceneManager::onCreate() {
     current = this;
     ApplicationManager* app = ApplicationManager::instance();
     app->content().stageTable.setLevel(app->datas().level());
-    m_playerDiedId = Player::onDied().add([self = eng::Ref<MainSceneManager>(this)](Player& p) {
+    eng::Ref<MainSceneManager> self(this);
+    m_playerDiedId = Player::onDied().add([self](Player& p) {
         if (self && &p.world() == &self->world()) self->onPlayerDied();
     });
+    m_bossAlertId = EnemyManager::onShowBossAlert().add([self](bool show) {
+        if (self) self->ShowBossAlert(show);
+    });
+    // The carousel's choice dresses the waiting player at once.
+    m_characterId = CharacterPanel::onCharacterChanged().add([self](int id) {
+        if (!self) return;
+        if (Player* p = self->player(); p && !self->gamePlaying()) p->Setup(id);
+    });
+}
+
+void MainSceneManager::attachUiManager() {
+    if (UIManager* m = ui()) m->setSceneManager(this);
+}
+
+UIManager* MainSceneManager::ui() const { return dynamic_cast<UIManager*>(m_UIManager.get()); }
+
+void MainSceneManager::openPanel(const char* name, bool root) {
+    if (UIManager* m = ui()) m->OpenPanel(name, root);
 }
 
 void MainSceneManager::onDestroy() {
     if (current.get() == this) current = nullptr;
     if (m_playerDiedId) Player::onDied().remove(m_playerDiedId);
+    if (m_bossAlertId) EnemyManager::onShowBossAlert().remove(m_bossAlertId);
+    if (m_characterId) CharacterPanel::onCharacterChanged().remove(m_characterId);
 }
 
 void MainSceneManager::onPlayerDied() {
@@ -55,6 +79,7 @@ eng::Task MainSceneManager::endRunWithoutPanel() {
 void MainSceneManager::onStart() {
     if (!registered()) return;
     spawnPlayer();
+    openPanel("main", true);
     SetSceneReady();
 }
 
@@ -73,6 +98,7 @@ void MainSceneManager::spawnPlayer() {
 
 void MainSceneManager::Play() {
     if (m_gamePlaying) return;
+    openPanel("game", true);
     Player* p = player();
     if (EnemyManager* spawner = EnemyManager::current.get()) spawner->StartSpawning(p, 0);
     if (p) {
@@ -84,6 +110,13 @@ void MainSceneManager::Play() {
     m_paused = false;
     ++m_runsStarted;
     if (ApplicationManager* app = ApplicationManager::instance()) ++app->content().stats.runsStarted;
+    if (UIManager* m = ui())
+        if (GamePanel* g = m->get<GamePanel>()) {
+            g->ShowTuto(p && p->moving());
+            g->ShowWeaponLevel(true);
+            g->ShowBossAlert(false);
+            g->ShowLevelWidget(2);
+        }
     eng::Log::info("Analytics - progression start: game");
 }
 
@@ -91,6 +124,7 @@ void MainSceneManager::Pause() {
     if (!m_gamePlaying) return;
     world().setTimeScale(0);
     m_paused = true;
+    if (UIManager* m = ui()) m->OpenPopup("pause");
 }
 
 void MainSceneManager::Resume() {
@@ -116,6 +150,7 @@ eng::Task MainSceneManager::quitGame(float timeBeforeQuit) {
         if (score > d.bestScore()) d.setBestScore(score);
         app->SaveGameDatas();
     }
+    openPanel("main", true);
     world().setTimeScale(1);
     if (wasPlaying) {
         ++m_runsEnded;
@@ -147,7 +182,10 @@ void MainSceneManager::Revive() {
     if (Player* p = player()) p->Resurect();
 }
 
-void MainSceneManager::ShowBossAlert(bool) {}
+void MainSceneManager::ShowBossAlert(bool show) {
+    if (UIManager* m = ui())
+        if (GamePanel* g = m->get<GamePanel>()) g->ShowBossAlert(show);
+}
 
 void MainSceneManager::OnQuit() { OnQuitGame(0); }
 

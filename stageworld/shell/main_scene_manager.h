@@ -12,6 +12,7 @@ class Task;
 namespace sw {
 
 class Player;
+class UIManager;
 
 class MainSceneManager : public eng::ComponentT<MainSceneManager, ASceneManager> {
 public:
@@ -44,11 +45,14 @@ public:
     void onDestroy() override;
 
 private:
+    void attachUiManager() override;
+    UIManager* ui() const;
+    void openPanel(const char* name, bool root);
     eng::Task quitGame(float timeBeforeQuit);
     eng::Task endRunWithoutPanel();
     void spawnPlayer();
     void onPlayerDied();
-    uint32_t m_playerDiedId = 0;
+    uint32_t m_playerDiedId = 0, m_bossAlertId = 0, m_characterId = 0;
 
     eng::Ref<eng::Component> m_player;
     bool m_gamePlaying = false;

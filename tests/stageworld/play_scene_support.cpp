@@ -14,9 +14,10 @@
 
 namespace sw::testing {
 
-PlaySceneFixture::PlaySceneFixture() {
+PlaySceneFixture::PlaySceneFixture(std::unique_ptr<SaveStorage> storage) {
     loadStageArt(stageDataDir());
-    content = loadStageContent(stageDataDir(), std::make_unique<MemorySaveStorage>(), &tw.prefs(), nullptr);
+    if (!storage) storage = std::make_unique<MemorySaveStorage>();
+    content = loadStageContent(stageDataDir(), std::move(storage), &tw.prefs(), nullptr);
     tw.world().input().setScreenSize({540, 960});
     setupLayerMatrix(tw.world());
     registerStageTemplates(tw.world(), *content);

@@ -22,7 +22,8 @@ struct PlaySceneFixture : ::testing::Test {
     std::unique_ptr<StageContent> content;  // outlives the world
     eng::testing::TestWorld tw;
 
-    PlaySceneFixture();
+    // The save in memory, or in `storage` (a folder of the test's own, to read it again).
+    explicit PlaySceneFixture(std::unique_ptr<SaveStorage> storage = nullptr);
     ~PlaySceneFixture() override;
 
     eng::World& world() { return tw.world(); }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -34,6 +35,16 @@ std::shared_ptr<const eng::AnimatorController> controllerFromJson(const std::str
 
 // Content with default settings, its save in `storage` (memory when null).
 std::unique_ptr<StageContent> makeContent(std::unique_ptr<SaveStorage> storage = nullptr, eng::Prefs* prefs = nullptr);
+
+// The components of kind C whose objects are not on their way out.
+template <class C>
+std::vector<C*> liveComponents(eng::World& world) {
+    std::vector<C*> all, live;
+    world.findAll(all);
+    for (C* c : all)
+        if (!c->sceneObject().isPendingDestroy()) live.push_back(c);
+    return live;
+}
 
 struct StageFixture : ::testing::Test {
     // The content outlives the world: the shell saves when the world goes.

@@ -152,4 +152,30 @@ TEST(StageRun, ProgressSurvivesARestartAndAKill) {
     EXPECT_EQ(after.err.find("cannot be read"), std::string::npos);
 }
 
+// A whole game headless: the bot goes from the main panel into runs, through
+// their ends and the shop, again and again; what it earned and bought is
+// what the next session reads.
+TEST(StageRun, TheBotPlaysRunAfterRunAndTheSaveKeepsWhatTheyEarned) {
+    fs::path dir = testFolder();
+    const std::string prefs = (dir / "prefs.sqlite3").string();
+    Session first = run({"--autoplay", "--seconds", "420", "--seed", "4", "--prefs", prefs});
+    ASSERT_EQ(first.code, 0) << first.err;
+    const Json& s = first.report["stage"];
+    const Json& bot = s["autoplay"];
+    EXPECT_GE(s["runsEnded"].get<int>(), 2);
+    EXPECT_GE(s["runs"].get<int>(), s["runsEnded"].get<int>());
+    EXPECT_GE(bot["dragStarts"].get<int>(), s["runs"].get<int>());  // every run began with a drag
+    EXPECT_GT(bot["purchases"].get<int>(), 0);
+    EXPECT_GT(s["bestScore"].get<int>(), 0);
+    EXPECT_GT(s["level"].get<int>(), 0);
+    EXPECT_TRUE(first.report["ui"]["panel"].is_string());
+
+    Session after = run({"--seconds", "1", "--prefs", prefs});
+    ASSERT_EQ(after.code, 0) << after.err;
+    const Json& a = after.report["stage"];
+    for (const char* key : {"coins", "diamonds", "bestScore", "level"}) EXPECT_EQ(a[key], s[key]) << key;
+    EXPECT_EQ(after.report["ui"]["panel"], "main");
+    EXPECT_EQ(after.report["ui"]["popup"], nullptr);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/physics/body2d.h"
 #include "engine/physics/circle_collider2d.h"
 #include "stageworld/enemies/a_boss.h"
+#include "stageworld/shots/enemy_bullet.h"
 #include "tests/stageworld/stage_test_support.h"
 
 namespace sw::testing {
@@ -47,6 +48,15 @@ struct EnemyFixture : StageFixture {
     void activate(AEnemy& e) {
         e.sceneObject().setActive(true);
         tw.frame();
+    }
+
+    // Enemy shots in flight (pooled ones that went back do not count).
+    std::vector<EnemyBullet*> shots() {
+        std::vector<EnemyBullet*> all, live;
+        world().findAll(all);
+        for (EnemyBullet* b : all)
+            if (!b->destroyed()) live.push_back(b);
+        return live;
     }
 
     struct Drops {

@@ -40,13 +40,6 @@ struct CannonFixture : EnemyFixture {
         buildCannon(o, eng::parseJson(json).value());
         return *o.getComponent<C>();
     }
-    std::vector<EnemyBullet*> shots() {
-        std::vector<EnemyBullet*> all, live;
-        world().findAll(all);
-        for (EnemyBullet* b : all)
-            if (!b->destroyed()) live.push_back(b);
-        return live;
-    }
     // Frame times of the shots a cannon fires over `seconds`.
     template <class C>
     std::vector<float> fireTimes(C& c, float seconds) {
