@@ -161,9 +161,10 @@ void scriptEvent(Session& s, runestorm::AppContext& ctx, const std::string& name
         ApplicationManager::onCoinsChange()();
     } else if (name == "damagePlayer") {
         auto amount = eng::parseFloatInvariant(payload);
-        Player* p = scene ? scene->player() : nullptr;
+        // Only a player in a run can be hurt; the menu's figure cannot die.
+        Player* p = scene && scene->gamePlaying() ? scene->player() : nullptr;
         if (!amount || !p || !std::isfinite(*amount) || *amount < 0) {
-            eng::Log::error("stage world: script event 'damagePlayer': no player or no amount '" + payload + "'");
+            eng::Log::error("stage world: script event 'damagePlayer': no run or no amount '" + payload + "'");
             return;
         }
         p->TakeDamages(*amount);

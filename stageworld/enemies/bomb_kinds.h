@@ -40,7 +40,7 @@ public:
 
 class Chest : public eng::ComponentT<Chest, AEnemy> {
 public:
-    void OnDied(float time) override { OnChestDied(2); }
+    void OnDied(float /*time*/) override { OnChestDied(2); }
 };
 
 // A boss of its own kind with nothing added to the common enemy.

@@ -19,8 +19,6 @@ eng::Body2D* ownBody(eng::Ref<eng::Body2D>& ref, eng::SceneObject& o) {
     return ref.get();
 }
 
-float signOf(float v) { return v < 0 ? -1.0f : 1.0f; }
-
 }  // namespace
 
 // ------------------------------------------------------------ border bounce
