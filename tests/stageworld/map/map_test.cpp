@@ -94,9 +94,10 @@ TEST_F(MapFixture, AStageChangeSlipsInOneTransitionAndAnnouncesTheBiomeWhenItCom
     EXPECT_EQ(parts, (std::set<std::string>{"aFrom", "bTo"}));
     // Later tiles are of the new biome.
     for (int i = 0; i < 60 * 20; ++i) tw.frame();
-    for (Background* b : tiles()) {
-        if (!b->isTransition) EXPECT_EQ(b->sceneObject().name(), "b0");
-    }
+    for (Background* b : tiles())
+        if (!b->isTransition) {
+            EXPECT_EQ(b->sceneObject().name(), "b0");
+        }
     EXPECT_EQ(announced.size(), 1u);
 }
 
