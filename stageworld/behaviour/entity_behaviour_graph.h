@@ -54,18 +54,21 @@ public:
     template <class T>
     T* GetBehaviour() const {
         for (const auto& b : m_behaviours)
-            if (b && typeid(*b) == typeid(T)) return static_cast<T*>(b.get());
+            if (b && isExactly<T>(*b)) return static_cast<T*>(b.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetBehaviours() const {
         std::vector<T*> out;
         for (const auto& b : m_behaviours)
-            if (b && typeid(*b) == typeid(T)) out.push_back(static_cast<T*>(b.get()));
+            if (b && isExactly<T>(*b)) out.push_back(static_cast<T*>(b.get()));
         return out;
     }
 
 private:
+    template <class T, class B>
+    static bool isExactly(const B& b) { return typeid(b) == typeid(T); }
+
     void onBehaviourLockChanged(bool locked);
     void unsubscribe();
     void endNow();

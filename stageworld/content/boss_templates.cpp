@@ -34,7 +34,7 @@ void buildBoss(eng::SceneObject& root, const Json& p, const eng::AnimatorLibrary
     const std::string where = "boss '" + root.name() + "'";
     if (auto it = p.find("startingPattern"); it != p.end() && it->is_object())
         boss.m_startingPattern = readPattern(*it, where + "/start");
-    boss.m_phases = readPhases(p.value("phases", Json::array()), where);
+    boss.m_phases = readPhases(json_read::field(p, "phases"), where);
 }
 
 }  // namespace sw

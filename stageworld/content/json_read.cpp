@@ -13,6 +13,13 @@ const eng::Json& section(const eng::Json& j, const char* key) {
     return it != j.end() && it->is_object() ? *it : kEmpty;
 }
 
+const eng::Json& field(const eng::Json& j, const char* key) {
+    static const eng::Json kNull;
+    if (!j.is_object()) return kNull;
+    auto it = j.find(key);
+    return it != j.end() ? *it : kNull;
+}
+
 eng::Vec2 vec2(const eng::Json& j, const char* key, eng::Vec2 def) {
     if (!j.is_object()) return def;
     auto it = j.find(key);

@@ -9,6 +9,8 @@
 namespace sw::json_read {
 
 const eng::Json& section(const eng::Json& j, const char* key);
+// The field as it is, or null when `j` is no object or lacks it.
+const eng::Json& field(const eng::Json& j, const char* key);
 eng::Vec2 vec2(const eng::Json& j, const char* key, eng::Vec2 def);
 eng::Color color(const eng::Json& j, const char* key, eng::Color def);
 // A finite float, else `def`.

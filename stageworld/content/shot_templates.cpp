@@ -114,8 +114,8 @@ void buildEnemyShot(eng::SceneObject& root, const Json& p) {
         b.m_stopDuration = number(p, "stopDuration", b.m_stopDuration);
         b.m_timeToMaxSpeed = number(p, "timeToMaxSpeed", b.m_timeToMaxSpeed);
         b.m_redirectToPlayer = jsonGet(p, "toPlayer", b.m_redirectToPlayer);
-        b.m_velocityToStop = Curve::fromJson(p.value("velocityToStop", Json()), b.m_velocityToStop);
-        b.m_velocityToMaxSpeed = Curve::fromJson(p.value("velocityToMaxSpeed", Json()), b.m_velocityToMaxSpeed);
+        b.m_velocityToStop = Curve::fromJson(json_read::field(p, "velocityToStop"), b.m_velocityToStop);
+        b.m_velocityToMaxSpeed = Curve::fromJson(json_read::field(p, "velocityToMaxSpeed"), b.m_velocityToMaxSpeed);
         shot = &b;
     } else if (kind == "trailer") {
         auto& b = root.addComponent<EnemyTrailerBullet>();

@@ -138,8 +138,8 @@ void readEnemyFields(AEnemy& e, const Json& f) {
     e.deathEffect = jsonGet(f, "deathEffect", e.deathEffect);
     if (f.contains("angleCurve") || f.contains("speedCurve")) {
         e.m_controledByCurves = true;
-        e.m_angleCurve = Curve::fromJson(f.value("angleCurve", Json()), Curve::constant(e.m_startAngle * 3.14159265f / 180));
-        e.m_speedCurve = Curve::fromJson(f.value("speedCurve", Json()), Curve::constant(e.m_speed));
+        e.m_angleCurve = Curve::fromJson(json_read::field(f, "angleCurve"), Curve::constant(e.m_startAngle * 3.14159265f / 180));
+        e.m_speedCurve = Curve::fromJson(json_read::field(f, "speedCurve"), Curve::constant(e.m_speed));
     }
 }
 

@@ -72,8 +72,8 @@ void buildCannon(eng::SceneObject& root, const Json& p) {
     const std::string kind = jsonGet(p, "kind", "basic");
     ACannon* cannon = nullptr;
     auto curves = [&](CurveCannon& c) {
-        c.m_shootVelocityCurve = Curve::fromJson(p.value("speed", Json()), c.m_shootVelocityCurve);
-        c.m_cadencyCurve = Curve::fromJson(p.value("cadency", Json()), c.m_cadencyCurve);
+        c.m_shootVelocityCurve = Curve::fromJson(json_read::field(p, "speed"), c.m_shootVelocityCurve);
+        c.m_cadencyCurve = Curve::fromJson(json_read::field(p, "cadency"), c.m_cadencyCurve);
         c.m_cadency = c.m_cadencyCurve.Evaluate(0);
     };
     if (kind == "basic" || kind == "redirect") {
@@ -94,7 +94,7 @@ void buildCannon(eng::SceneObject& root, const Json& p) {
     } else if (kind == "pattern") {
         auto& c = root.addComponent<PatternCannon>();
         curves(c);
-        c.m_angleCurve = Curve::fromJson(p.value("angle", Json()), c.m_angleCurve);
+        c.m_angleCurve = Curve::fromJson(json_read::field(p, "angle"), c.m_angleCurve);
         cannon = &c;
     } else {
         auto& c = root.addComponent<ParticleCannon>();
