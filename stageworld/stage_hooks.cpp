@@ -11,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/services/data_check.h"
 #include "engine/services/format.h"
 #include "engine/services/log.h"
 #include "engine/services/prefs.h"
@@ -30,6 +31,7 @@
 #include "stageworld/ui/framework/panel.h"
 #include "stageworld/ui/framework/ui_manager.h"
 #include "stageworld/ui/game_panel.h"
+#include "stageworld/ui/shown_buttons.h"
 
 namespace sw {
 
@@ -76,7 +78,7 @@ void setup(Session& s, runestorm::AppContext& ctx) {
         log->add(*w, "stageWaves", {{"left", int(left)}, {"total", int(total)}});
     });
     auto onRun = Player::onStartGame().add([log, w](Player&) { log->add(*w, "stageRunStarted"); });
-    auto onDeath = Player::onDied().add([log, w](Player& p) { log->add(*w, "stagePlayerDied", {{"score", p.score()}}); });
+    auto onDeath = Player::onDied().add([log, w](Player& p) { log->add(*w, "stagePlayerDied", {{"score", p.score()}, {"coins", p.coins()}}); });
     s.unsubscribe.push_back([=] {
         EnemyManager::OnProgress().remove(onWave);
         Player::onStartGame().remove(onRun);
@@ -93,7 +95,7 @@ void setup(Session& s, runestorm::AppContext& ctx) {
     }
 }
 
-eng::Json uiReport() {
+eng::Json uiReport(eng::World& world) {
     eng::Json ui = eng::Json::object();
     const UIManager* m = UIManager::current.get();
     const Panel* popup = m ? m->currentPopup() : nullptr;
@@ -109,14 +111,26 @@ eng::Json uiReport() {
         g["coins"] = game->shownCoins();
         ui["game"] = g;
     }
+    eng::Json buttons = eng::Json::array();
+    for (const ShownButton& b : shownButtons(world))
+        buttons.push_back({{"name", b.name}, {"interactable", b.interactable}});
+    ui["buttons"] = std::move(buttons);
     return ui;
+}
+
+// An input script's "tap NAME": the first shown button of that name.
+std::optional<eng::Vec2> scriptTap(runestorm::AppContext& ctx, const std::string& name) {
+    for (const ShownButton& b : shownButtons(ctx.world))
+        if (b.name == name) return b.centre;
+    eng::Log::error("stage world: script tap '" + eng::cutText(name) + "': no such button on screen");
+    return std::nullopt;
 }
 
 void report(Session& s, runestorm::AppContext& ctx, eng::Json& out) {
     if (!s.content) return;
     if (const MainSceneManager* m = MainSceneManager::current.get()) s.counters.runs = m->runsStarted();
     out["stage"] = stageReport(ctx.world, *s.content, s.counters);
-    out["ui"] = uiReport();
+    out["ui"] = uiReport(ctx.world);
     if (const StageAutoplay* bot = ctx.options.autoplay ? ctx.world.findFirst<StageAutoplay>(true) : nullptr)
         out["stage"]["autoplay"] = bot->report();
 }
@@ -191,6 +205,7 @@ runestorm::GameHooks stageWorldHooks() {
     hooks.name = "stageworld";
     hooks.setup = [session](runestorm::AppContext& ctx) { setup(*session, ctx); };
     hooks.report = [session](runestorm::AppContext& ctx, eng::Json& out) { report(*session, ctx, out); };
+    hooks.scriptTap = scriptTap;
     hooks.scriptEvent = [session](runestorm::AppContext& ctx, const std::string& n, const std::string& p) {
         scriptEvent(*session, ctx, n, p);
     };

@@ -83,6 +83,14 @@ eng::Json stageReport(eng::World& world, const StageContent& content, const Sess
     out["scene"] = app ? app->currentScene() : std::string();
     out["utcInitialized"] = app && app->utcInitialized();
     out["consecutiveDays"] = d.consecutiveDaysLaunches();
+    // What the heroes and upgrades panels sold, as saved.
+    eng::Json heroes = eng::Json::array();
+    for (const auto& [id, c] : d.saved().unlockedCharacters)
+        heroes.push_back({{"id", id}, {"power", c.powerLevel}, {"life", c.lifeLevel}, {"sideArrows", c.sideArrowsLevel}});
+    out["heroes"] = std::move(heroes);
+    out["selectedHero"] = d.selectedSkinId();
+    out["powerUpLevels"] = d.saved().powerUps;
+    out["tutoDone"] = d.saved().tutoDone;
     return out;
 }
 

@@ -8,8 +8,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "stageworld/enemies/a_enemy.h"
 #include "stageworld/obstacles/movers.h"
 #include "stageworld/obstacles/obstacle.h"
@@ -21,6 +19,7 @@
 #include "stageworld/ui/framework/ui_manager.h"
 #include "stageworld/ui/game_panel.h"
 #include "stageworld/ui/menu_panels.h"
+#include "stageworld/ui/shown_buttons.h"
 
 namespace sw {
 
@@ -155,10 +154,9 @@ constexpr int kTapPointer = 6;
 }
 
 void StageAutoplay::tap(eng::Component* target) {
-    auto* rt = target ? target->sceneObject().getComponent<eng::ui::RectTransform>() : nullptr;
-    eng::ui::Canvas* canvas = rt ? rt->canvas() : nullptr;
-    if (!canvas) return;
-    m_tapAt = canvas->canvasToScreen(rt->canvasRect().center());
+    const std::optional<eng::Vec2> at = target ? screenCentre(*target) : std::nullopt;
+    if (!at) return;
+    m_tapAt = *at;
     world().input().pointerDown(kTapPointer, m_tapAt);
     m_tapFrames = 2;
     ++m_taps;

@@ -19,6 +19,7 @@
 #include "stageworld/shell/application_manager.h"
 #include "stageworld/shell/main_scene_manager.h"
 #include "stageworld/ui/framework/animated_counter.h"
+#include "stageworld/ui/menu_panels.h"
 #include "stageworld/ui/progress_gauge.h"
 
 namespace sw {
@@ -48,6 +49,7 @@ void GamePanel::remapReferences(const eng::CloneMap& map) {
     map.remap(m_reviveArrowFill);
     map.remap(m_reviveRemainingTime);
     map.remap(m_engameMessageText);
+    map.remap(m_endScoreText);
     map.remap(m_endGamePanelAnimator);
     map.remap(m_CountdownAnimator);
     map.remap(m_stageWidget);
@@ -217,6 +219,7 @@ void GamePanel::startRevive() {
     if (eng::ui::Image* f = m_reviveArrowFill.get()) f->sceneObject().setActive(true);
     if (eng::ui::Text* t = m_reviveRemainingTime.get()) t->sceneObject().setActive(true);
     if (eng::ui::Button* b = m_doubleCoinsVideoButton.get()) b->sceneObject().setActive(false);
+    if (eng::ui::Text* t = m_endScoreText.get()) t->sceneObject().setActive(false);
     if (eng::ui::Button* b = m_reviveVideoButton.get()) b->interactable = false;
     if (eng::ui::Button* b = m_reviveWithGemButton.get()) {
         b->sceneObject().setActive(true);
@@ -278,6 +281,10 @@ void GamePanel::startEndgame() {
     if (eng::SceneObject* h = m_ToHideForEndGame.get()) h->setActive(false);
     trigger(m_endGamePanelAnimator.get(), "DoubleCoin");
     if (eng::ui::Text* t = m_engameMessageText.get()) t->setText("Double Coins?");
+    if (eng::ui::Text* t = m_endScoreText.get()) {
+        t->setText("Score " + formatBalance(player() ? player()->score() : 0));
+        t->sceneObject().setActive(true);
+    }
     if (AnimatedCounter* c = m_earnedCoinsText.get(); c && player()) c->CountTo(c->value(), player()->coins());
     if (UIGameWeaponLevel* w = m_weaponsLevel.get()) w->Clear();
     detachQuit();

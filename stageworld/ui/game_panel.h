@@ -41,6 +41,7 @@ public:
     eng::Ref<eng::ui::Button> m_reviveVideoButton, m_reviveWithGemButton;
     eng::Ref<eng::ui::Image> m_reviveArrowFill;
     eng::Ref<eng::ui::Text> m_reviveRemainingTime, m_engameMessageText;
+    eng::Ref<eng::ui::Text> m_endScoreText;  // the run's score, at the summary
     eng::Ref<eng::Animator> m_endGamePanelAnimator, m_CountdownAnimator;
     int m_reviveTime = 5;
     eng::Ref<eng::ui::CanvasGroup> m_stageWidget;

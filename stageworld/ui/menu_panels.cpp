@@ -256,6 +256,19 @@ void CharacterPanel::RefreshBalances() {
         t->setActive(!d.tutoDone() && d.coins() >= a->config().game.powerBasePrice);
     setText(m_coinsText, formatBalance(d.coins()));
     setText(m_diamondText, formatBalance(d.diamonds()));
+    // What cannot be bought now looks it: too dear, or at the top level.
+    const GameSettings& g = a->config().game;
+    auto canBuy = [](const eng::Ref<eng::ui::Button>& b, bool yes) {
+        if (eng::ui::Button* button = b.get()) button->interactable = yes;
+    };
+    canBuy(m_buyCharacterButton, d.coins() >= g.characterBasePrice);
+    if (!d.IsSkinUnlocked(m_currentCharacterID)) return;
+    const CharacterData& c = d.GetSelectedCharacterDatas();
+    canBuy(m_buyPowerButton, c.powerLevel <= 14 && d.coins() >= c.powerLevel * g.powerBasePrice);
+    canBuy(m_buyLifeButton, c.lifeLevel <= 14 && d.coins() >= c.lifeLevel * g.lifeBasePrice);
+    canBuy(m_buySideArrowsButton, c.sideArrowsLevel <= 0 ? d.diamonds() >= g.unlockSideArrowsDiamondCost
+                                                        : c.sideArrowsLevel <= 14 &&
+                                                              d.coins() >= c.sideArrowsLevel * g.sideArrowsBasePrice);
 }
 
 void CharacterPanel::UpdateCharacter() {
@@ -270,7 +283,7 @@ void CharacterPanel::UpdateCharacter() {
     if (eng::SceneObject* s = m_characterUpgradesSubPanel.get()) s->setActive(unlocked);
     if (!unlocked) {
         setText(m_priceText, formatBalance(g.characterBasePrice));
-        if (eng::ui::Button* b = m_buyCharacterButton.get()) b->interactable = d.coins() >= g.characterBasePrice;
+        RefreshBalances();
         return;
     }
     if (d.selectedSkinId() != id) d.setSelectedSkinId(id);
@@ -283,6 +296,7 @@ void CharacterPanel::UpdateCharacter() {
             if (c.sideArrowsLevel <= 0) card->UpdateLevel(0, g.unlockSideArrowsDiamondCost, 1);
             else card->UpdateLevel(c.sideArrowsLevel, c.sideArrowsLevel * g.sideArrowsBasePrice, 0);
         }
+    RefreshBalances();
     onCharacterChanged()(id);
 }
 

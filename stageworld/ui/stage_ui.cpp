@@ -97,7 +97,7 @@ UpgradeCharacterCard& upgradeCard(SceneObject& parent, const char* name, const c
     fill.fillOrigin = eng::ui::FillOrigin::Left;
     c.m_levelFill = &fill;
     c.m_levelText = &label(box, "Level", "1/15", 42, {kCentre, {260, 60}, {0, -8}}, kText);
-    eng::ui::Button& b = button(box, "Buy", "sw_ui_button_green", "", 40, {kBottom, {250, 110}, {0, 70}});
+    eng::ui::Button& b = button(box, std::string("Buy") + name, "sw_ui_button_green", "", 40, {kBottom, {250, 110}, {0, 70}});
     buy = &b;
     c.m_coinImage = &image(b.sceneObject(), "Coin", "sw_coin", {{0, 0.5f}, {56, 56}, {48, 0}});
     c.m_diamondImage = &image(b.sceneObject(), "Diamond", "sw_diamond", {{0, 0.5f}, {52, 60}, {48, 0}});
@@ -129,7 +129,7 @@ void buildCharacter(SceneObject& canvas, UIManager& m, StageContent&) {
     p.m_lifeUpgradeCard = &upgradeCard(upgrades, "Life", "Life", {0, 0}, p.m_buyLifeButton);
     p.m_sideArrowsUpgradeCard = &upgradeCard(upgrades, "SideArrows", "Side arrows", {340, 0}, p.m_buySideArrowsButton);
     // Under the upgrade cards, so it goes with them on a locked hero's page.
-    SceneObject& hint = image(upgrades, "UpgradeHint", "sw_ui_hand", {kCentre, {120, 150}, {-260, -150}}).sceneObject();
+    SceneObject& hint = image(upgrades, "UpgradeHint", "sw_ui_hand", {kCentre, {120, 150}, {-280, -235}}).sceneObject();
     p.m_upgradeTuto = &hint;
     backButton(root, m);
 }
@@ -142,11 +142,11 @@ void buildUpgrades(SceneObject& canvas, UIManager& m) {
     backdrop(root);
     label(root, "Title", "Upgrades", 100, {kTop, {900, 140}, {0, -230}}, kGold);
     p.m_coinsText = &balance(root, "Coins", "sw_coin_big", {190, -90});
-    struct Kind { PowerUpType type; const char* name; const char* icon; };
-    const Kind kinds[] = {{PowerUpType::PowerDrink, "Power drink", "sw_pu_drink"},
-                          {PowerUpType::Magnet, "Magnet", "sw_pu_magnet"},
-                          {PowerUpType::Invincibility, "Shield", "sw_pu_shield"},
-                          {PowerUpType::LifePotion, "Life potion", "sw_pu_potion"}};
+    struct Kind { PowerUpType type; const char* name; const char* icon; const char* button; };
+    const Kind kinds[] = {{PowerUpType::PowerDrink, "Power drink", "sw_pu_drink", "BuyPowerDrink"},
+                          {PowerUpType::Magnet, "Magnet", "sw_pu_magnet", "BuyMagnet"},
+                          {PowerUpType::Invincibility, "Shield", "sw_pu_shield", "BuyShield"},
+                          {PowerUpType::LifePotion, "Life potion", "sw_pu_potion", "BuyLifePotion"}};
     float y = 480;
     for (const Kind& k : kinds) {
         SceneObject& row = image(root, k.name, "sw_ui_panel", {kCentre, {960, 230}, {0, y}}).sceneObject();
@@ -156,7 +156,7 @@ void buildUpgrades(SceneObject& canvas, UIManager& m) {
         card.m_nameText = &label(row, "Name", k.name, 52, {{0, 0.5f}, {420, 70}, {420, 40}}, kGold, Text::Align::Left);
         card.m_levelText = &label(row, "Level", "Level 0", 42, {{0, 0.5f}, {420, 60}, {420, -30}}, kText, Text::Align::Left);
         card.m_effectText = &label(row, "Effect", "", 46, {{0, 0.5f}, {200, 60}, {560, -30}}, kText, Text::Align::Right);
-        card.m_upgradeButton = &button(row, "Buy", "sw_ui_button_green", "100", 44, {{1, 0.5f}, {230, 120}, {-150, 0}});
+        card.m_upgradeButton = &button(row, k.button, "sw_ui_button_green", "100", 44, {{1, 0.5f}, {230, 120}, {-150, 0}});
         p.m_cards.emplace_back(&card);
         y -= 270;
     }
@@ -317,6 +317,16 @@ void buildGame(SceneObject& canvas, UIManager& m) {
     eng::ui::Button& gem = button(box, "ReviveGem", "sw_ui_button_green", "Revive", 56, {kBottom, {560, 150}, {0, 300}});
     image(gem.sceneObject(), "Diamond", "sw_diamond", {{1, 0.5f}, {60, 68}, {-70, 0}});
     p.m_reviveWithGemButton = &gem;
+    // At the summary, in the revive button's place, shown but never pressable:
+    // the video that would pay for it is not part of this world.
+    eng::ui::Button& twice = button(box, "DoubleCoins", "sw_ui_button_gold", "Double", 56, {kBottom, {560, 150}, {0, 300}});
+    image(twice.sceneObject(), "Coin", "sw_coin_big", {{1, 0.5f}, {64, 64}, {-70, 0}});
+    twice.interactable = false;
+    twice.sceneObject().setActive(false);
+    p.m_doubleCoinsVideoButton = &twice;
+    Text& score = label(box, "Score", "", 70, {kCentre, {700, 100}, {0, 40}}, kText);
+    score.sceneObject().setActive(false);
+    p.m_endScoreText = &score;
     p.m_quitButton = &button(box, "Quit", "sw_ui_button_blue", "No thanks", 50, {kBottom, {420, 120}, {0, 120}});
     popup.setActive(false);
     p.m_endgamePopup = &popup;

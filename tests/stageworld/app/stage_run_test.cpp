@@ -7,12 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/app_runner.h"
 #include "engine/services/json.h"
+#include "engine/services/log.h"
 #include "stageworld/shell/save_codec.h"
 #include "stageworld/stage_hooks.h"
 
@@ -146,10 +148,12 @@ TEST(StageRun, ProgressSurvivesARestartAndAKill) {
     ::close(errPipe[0]);
     EXPECT_TRUE(WIFSIGNALED(status));
 
+    eng::LogCapture log;
     Session after = run({"--seconds", "1", "--prefs", prefs});
     ASSERT_EQ(after.code, 0) << after.err;
     EXPECT_EQ(after.report["stage"]["bestScore"], best);
-    EXPECT_EQ(after.err.find("cannot be read"), std::string::npos);
+    EXPECT_FALSE(log.contains(eng::LogLevel::Error, "cannot be read"));
+    EXPECT_FALSE(fs::exists(dir / "product.sav.bad"));
 }
 
 // A whole game headless: the bot goes from the main panel into runs, through
@@ -176,6 +180,90 @@ TEST(StageRun, TheBotPlaysRunAfterRunAndTheSaveKeepsWhatTheyEarned) {
     for (const char* key : {"coins", "diamonds", "bestScore", "level"}) EXPECT_EQ(a[key], s[key]) << key;
     EXPECT_EQ(after.report["ui"]["panel"], "main");
     EXPECT_EQ(after.report["ui"]["popup"], nullptr);
+}
+
+// A person's evening, tapped by button names: the heroes opening by
+// themselves for a new player with coins, a power level, a run, a death, a
+// diamond revive, a second death straight to the coins, the heroes again (a
+// life level and a new hero), a second run; the next launch reads it all.
+TEST(StageRun, APersonsEveningFromMenuToRunToMenuIsKept) {
+    fs::path dir = testFolder();
+    const std::string prefs = (dir / "prefs.sqlite3").string();
+    fs::path script = writeScript(dir,
+                                  "0.5 event addCoins 2500\n"
+                                  "0.5 event addDiamonds 2\n"
+                                  "3.0 tap BuyPower\n"  // 1 x 10 coins
+                                  "3.5 tap Back\n"
+                                  "6.0 down 0 0.5 0.45\n"  // a drag on the main panel
+                                  "6.1 move 0 0.5 0.5\n"
+                                  "6.2 move 0 0.5 0.6\n"
+                                  "8.0 move 0 0.45 0.6\n"
+                                  "10.0 event damagePlayer 1000\n"
+                                  "10.1 up 0\n"
+                                  "12.0 tap ReviveGem\n"
+                                  "13.0 down 0 0.5 0.7\n"
+                                  "13.1 move 0 0.5 0.65\n"
+                                  "16.0 event damagePlayer 1000\n"
+                                  "16.1 up 0\n"
+                                  "19.0 tap Quit\n"  // the coins' summary: no thanks
+                                  "21.0 tap Characters\n"
+                                  "22.0 tap BuyLife\n"  // 1 x 10 coins
+                                  "22.5 tap Next\n"
+                                  "23.5 tap BuyHero\n"  // 1,000 coins
+                                  "24.5 tap Back\n"
+                                  "27.0 down 0 0.5 0.45\n"
+                                  "27.1 move 0 0.5 0.5\n"
+                                  "27.2 move 0 0.5 0.6\n");
+    eng::LogCapture log;
+    Session first = run({"--seconds", "29", "--prefs", prefs, "--input", script.string()});
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_FALSE(log.contains(eng::LogLevel::Error, "no such button"));
+    std::vector<std::string> seen;
+    int runCoins = -1;
+    for (const Json& e : first.report["events"]) {
+        const std::string name = e["name"].get<std::string>();
+        if (name == "stageWaves") continue;
+        seen.push_back(name);
+        if (name == "stagePlayerDied") runCoins = e["coins"].get<int>();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"stageRunStarted", "stagePlayerDied", "stagePlayerDied",
+                                              "stageRunStarted"}));
+    ASSERT_GE(runCoins, 0);
+    const Json& s = first.report["stage"];
+    EXPECT_EQ(s["runs"], 2);
+    EXPECT_EQ(s["runsEnded"], 1);
+    EXPECT_EQ(s["playing"], true);
+    EXPECT_EQ(s["diamonds"], 1);  // one went on the revive
+    EXPECT_EQ(s["coins"], 2500 - 10 - 10 - 1000 + runCoins);
+    const Json heroes = Json::array({{{"id", 0}, {"power", 2}, {"life", 2}, {"sideArrows", 0}},
+                                     {{"id", 1}, {"power", 1}, {"life", 1}, {"sideArrows", 0}}});
+    EXPECT_EQ(s["heroes"], heroes);
+    EXPECT_EQ(s["selectedHero"], 1);
+    EXPECT_EQ(s["tutoDone"], true);
+    EXPECT_EQ(first.report["ui"]["panel"], "game");
+
+    Session after = run({"--seconds", "2", "--prefs", prefs});
+    ASSERT_EQ(after.code, 0) << after.err;
+    const Json& a = after.report["stage"];
+    for (const char* key : {"coins", "diamonds", "bestScore", "heroes", "selectedHero", "tutoDone"})
+        EXPECT_EQ(a[key], s[key]) << key;
+    EXPECT_EQ(after.report["ui"]["panel"], "main");
+}
+
+// A tap on a button that is not on screen is logged and the run goes on.
+TEST(StageRun, ATapOnAButtonNotOnScreenIsLogged) {
+    fs::path dir = testFolder();
+    fs::path script = writeScript(dir, "2.5 tap ReviveGem\n2.6 tap NoSuchButton\n");
+    eng::LogCapture log;
+    Session r = run({"--seconds", "3", "--prefs", ":memory:", "--input", script.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "script tap 'ReviveGem': no such button on screen"));
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "script tap 'NoSuchButton': no such button on screen"));
+    std::vector<std::string> shown;
+    for (const Json& b : r.report["ui"]["buttons"]) shown.push_back(b["name"].get<std::string>());
+    for (const char* name : {"Play", "Characters", "Upgrades", "Shop"})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), name), shown.end()) << name;
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "ReviveGem"), shown.end());
 }
 
 }  // namespace

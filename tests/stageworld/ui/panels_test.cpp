@@ -202,8 +202,12 @@ TEST_F(PanelsFixture, PowerAndLifeCostTheirLevelTimesTheBasePriceUpToFifteen) {
     EXPECT_EQ(c.m_powerUpgradeCard->m_levelText->text(), "15/15");
     EXPECT_FLOAT_EQ(c.m_powerUpgradeCard->m_levelFill->fillAmount(), 1);
     EXPECT_TRUE(datas().tutoDone());
-    // Too few coins: nothing.
+    EXPECT_FALSE(c.m_buyPowerButton->interactable);  // at the top, however rich
+    EXPECT_TRUE(c.m_buyLifeButton->interactable);
+    // Too few coins: nothing, and the button says so.
     datas().setCoins(content->config.game.lifeBasePrice - 1);
+    c.RefreshBalances();
+    EXPECT_FALSE(c.m_buyLifeButton->interactable);
     c.BuyLife();
     EXPECT_EQ(datas().GetSelectedCharacterDatas().lifeLevel, 1);
 }
@@ -215,6 +219,14 @@ TEST_F(PanelsFixture, SideArrowsOpenForDiamondsThenCostCoins) {
     CharacterPanel& c = characters();
     const GameSettings& g = content->config.game;
     EXPECT_EQ(c.m_sideArrowsUpgradeCard->m_priceText->text(), std::to_string(g.unlockSideArrowsDiamondCost));
+    EXPECT_TRUE(c.m_buySideArrowsButton->interactable);
+    datas().setDiamonds(g.unlockSideArrowsDiamondCost - 1);
+    c.RefreshBalances();
+    EXPECT_FALSE(c.m_buySideArrowsButton->interactable);
+    c.BuySideArrows();
+    EXPECT_EQ(datas().GetSelectedCharacterDatas().sideArrowsLevel, 0);
+    datas().setDiamonds(25);
+    c.RefreshBalances();
     c.BuySideArrows();
     EXPECT_EQ(datas().diamonds(), 25 - g.unlockSideArrowsDiamondCost);
     EXPECT_EQ(datas().coins(), 1000);
@@ -239,6 +251,7 @@ TEST_F(PanelsFixture, TheCarouselStopsAtItsEndsAndALockedHeroIsBoughtWithCoins) 
     EXPECT_FALSE(datas().IsSkinUnlocked(1));
     EXPECT_EQ(datas().selectedSkinId(), 0);  // a locked hero is shown, not chosen
     EXPECT_TRUE(c.m_characterUnlockSubPanel->activeSelf());
+    EXPECT_TRUE(c.m_buyCharacterButton->interactable);
     c.BuyCharacter();
     EXPECT_TRUE(datas().IsSkinUnlocked(1));
     EXPECT_EQ(datas().coins(), 1500 - content->config.game.characterBasePrice);
