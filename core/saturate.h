@@ -13,4 +13,12 @@ inline int truncToIntSaturated(float v) {
     return static_cast<int>(v);
 }
 
+// a × b clamped to the int range (a reward times its multiplier).
+inline int saturatingMul(int a, int b) {
+    const long long p = static_cast<long long>(a) * b;
+    if (p > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (p < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(p);
+}
+
 }  // namespace rs

@@ -55,14 +55,19 @@ void UIManager::onDestroy() {
 
 void UIManager::remapReferences(const eng::CloneMap& map) {
     for (auto* t : {&energyCostStartTextOver, &energyCostStartTextUnder, &energyReplenishText, &levelProgressText,
-                    &topIndicator_oldLevelText, &topIndicator_newLevelText, &topIndicator_infiniteProgressText})
+                    &topIndicator_oldLevelText, &topIndicator_newLevelText, &topIndicator_infiniteProgressText,
+                    &text_collectReward, &text_collectRewardAD, &text_rewardCoinStage, &text_rewardTitle,
+                    &text_nextLevel, &textTimerRevive})
         map.remap(*t);
     for (auto* a : {&topIndicators, &leftIndicators, &bottomIndicators, &bannerLevelObjectAnimator,
-                    &freeEnergyOfferButton, &freeCoinOfferButton, &gatherCoinButton})
+                    &freeEnergyOfferButton, &freeCoinOfferButton, &gatherCoinButton, &collectRewardBtnAD,
+                    &wheelofFortuneBtn, &wheelGauge, &WheelSliderAnimator, &rewardStageAnimation, &loseSkull,
+                    &reviveBtn, &skipReviveSlider})
         map.remap(*a);
     for (auto* o : {&rightIndicators, &btn_calendar, &btn_settings, &btnsChangViking, &panel_vikingSlideshow,
                     &topIndicator_lvlProgressContainer, &topIndicator_infiniteProgressContainer, &SpendEnergyAnimation,
-                    &MarkerTargetPopupHide})
+                    &MarkerTargetPopupHide, &wheelOfFortuneSliderIconOrange, &rewardScreen,
+                    &WheelOfFortuneAnimationIdle, &btn_gotoMain, &btn_nextLevel})
         map.remap(*o);
     for (auto* b : {&btn_shop, &btn_play, &btn_dailyMissions, &btn_infiniteMode, &moreGameButton}) map.remap(*b);
     for (auto& t : bannerLevels) map.remap(t);
@@ -73,6 +78,9 @@ void UIManager::remapReferences(const eng::CloneMap& map) {
     map.remap(tip_noEnergy);
     map.remap(tip_noInfiniteTries);
     map.remap(WhiteOverlayUI);
+    map.remap(wheelOfFortuneSliderReward);
+    map.remap(reviveIcon);
+    map.remap(timerReviveImage);
     map.remap(resourceContainer);
     map.remap(currentPopup);
 }

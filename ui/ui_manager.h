@@ -38,6 +38,7 @@ class GameEvent;
 class IntVariable;
 class PopupScript;
 class ResourceWaveContainer;
+class ReviveButtonIconManage;
 class TipPopup;
 class UILibrary;
 class VikingSlideshow;
@@ -94,7 +95,21 @@ public:
     std::array<eng::Ref<eng::SceneObject>, 4> bannerHolders;
     // Tips.
     eng::Ref<TipPopup> tip_noEnergy, tip_noInfiniteTries;
-    // Shared with the end-of-run screens.
+    // The end-of-run screens: the reward screen and its buttons, the wheel
+    // gauge, the loss screen with the revive button and its countdown.
+    eng::Ref<eng::ui::Text> text_collectReward, text_collectRewardAD, text_rewardCoinStage;
+    eng::Ref<eng::ui::Text> text_rewardTitle, text_nextLevel;  // what the screen says won or lost
+    eng::Ref<eng::ui::Slider> wheelOfFortuneSliderReward;
+    eng::Ref<eng::SceneObject> wheelOfFortuneSliderIconOrange;
+    eng::Ref<eng::Animator> collectRewardBtnAD, wheelofFortuneBtn, wheelGauge, WheelSliderAnimator;
+    eng::Ref<eng::SceneObject> rewardScreen;
+    eng::Ref<eng::Animator> rewardStageAnimation;
+    eng::Ref<eng::SceneObject> WheelOfFortuneAnimationIdle;
+    eng::Ref<eng::Animator> loseSkull, reviveBtn, skipReviveSlider;
+    eng::Ref<ReviveButtonIconManage> reviveIcon;
+    eng::Ref<eng::ui::Text> textTimerRevive;
+    eng::Ref<eng::ui::Image> timerReviveImage;
+    eng::Ref<eng::SceneObject> btn_gotoMain, btn_nextLevel;
     eng::Ref<eng::ui::Image> WhiteOverlayUI;
     eng::Ref<ResourceWaveContainer> resourceContainer;
     eng::Ref<eng::SceneObject> MarkerTargetPopupHide;  // where popups fly from and to
@@ -115,16 +130,31 @@ public:
     float timeInInfiniteMode_oldSecond = 0;
     IntVariable* currentVikingData = nullptr;
     eng::Ref<PopupScript> currentPopup;
+    eng::RoutineHandle currentMenuSequenceReference;  // the end-of-run sequence running
+    int timerRevive = 0;
+    // One collection per reward screen: set by every way of collecting,
+    // cleared when the screen comes up, so a late video reward pays nothing.
+    bool rewardCollected = false;
+    // The run is over and its end-of-run screens are up (from the win or the
+    // death until the menu, the next run or a revive).
+    bool endOfRunShown = false;
+    // "Next level" without the energy for it: the prompt waits for the menu.
+    bool noEnergyPromptOnMenu = false;
+    int levelAtStart = 0;  // the level the run was started on
 
     // The advert and publisher layer, until it is wired: a rewarded video
     // (reward key, success) and the more-games page. Unset, a video never
     // succeeds and there is no more-games page.
     static constexpr int kHeroUnlockVideo = -2;  // a video without a reward key: the caller grants
     static constexpr int kTryoutVideo = -1;
+    static constexpr int kEndOfLevelVideo = 12;  // reward keys
+    static constexpr int kReviveVideo = 14;
     std::function<void(int rewardKey, std::function<void(bool)> done)> showRewardedVideo;
     std::function<bool()> hasMoreGamesPage;
     std::function<void()> openMoreGamesPage;
     std::function<void()> quitApplication;
+    std::function<void()> showInterstitial;
+    std::function<void()> openRateDialog;
 
     // Menu.
     void EnterMenu();
@@ -164,6 +194,26 @@ public:
     void HideFreeCoinOffer();
     void HandleSpawnDailyDiamonds50();
     void OnMoreGameClick();
+    // End of a run.
+    void WinStage();
+    void LoseStage();
+    void ShowTryoutPage();
+    void ShowFailPage();
+    void GoBackFromLossToGame();
+    void ZeroWheelOfFortuneSlider();
+    void OnCollectRewardClicked();
+    void OnCollectRewardADClicked();
+    void ClickedWheelOfFortune();
+    void GoToNextLevel();
+    void OnReviveClicked();
+    void SkipRevive();  // the skip button: the countdown ends at once
+    void DoRewardedCollect(int multipler);
+    void DoRewardedRevive();
+    void PrepareGoToMenu();
+    void DoRewardedShowWheelOfFortune();
+    // The wheel popup closed; unpaid, the reward screen comes back.
+    void OnWheelOfFortuneClosed(bool paid);
+    void UseRateBox();
     // Reward icons flying from a button (or any interface object) to their counter.
     void FlyRewardIcons(CurrencyTypes kind, const eng::SceneObject* from, int howMany);
 
@@ -186,11 +236,26 @@ private:
     void setProgressContainers(bool infinite);
     void applyMasterVolume(bool on);
     eng::Task enterMenuNextFrame();
+    eng::Task tryoutOffer();
+    eng::Task lossSequence();
+    eng::Task lossHidingSequence();
+    eng::Task rewardSequence(bool wonStage);
+    eng::Task hidingSequence(bool toMenu);
+    eng::Task afterInterstitialDelay(float seconds);
+    void startMenuSequence(eng::Task task);
+    void stopMenuSequence();
+    void showElement(const eng::Ref<eng::Animator>& element, bool on, int status);
+    void fadeWhiteOverlay(float to);
+    bool reviveIsFree() const;
+    bool tryoutOffered() const;
+    void askInterstitial();
     eng::Task closePopupsAfterStart();
     template <class E, class F>
     void subscribe(E* event, F&& callback);
 
     std::vector<std::function<void()>> unsubscribers_;  // callbacks on process-wide event assets
+    unsigned menuSequenceGeneration_ = 0;
+    bool reviveOpen_ = false;  // the revive button is on offer
 };
 
 }  // namespace rs

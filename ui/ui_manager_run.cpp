@@ -129,6 +129,9 @@ void UIManager::StartStage() {
     UpdateLevelTexts();
     canTransitionScreens = false;
     isPlayerAlive = true;
+    endOfRunShown = false;
+    reviveOpen_ = false;
+    levelAtStart = currentLevel();
     setShown(SpendEnergyAnimation, true);
     UpdateMainMenuElements(static_cast<int>(LevelStatus::Game));
     if (lib && lib->coinsRun) lib->coinsRun->SetValue(0);

@@ -1,0 +1,23 @@
+#include "ui/victory_splash_control.h"
+
+#include "engine/scene/clone_map.h"
+#include "progression/shown.h"
+
+namespace rs {
+
+void VictorySplashControl::ShowSplash() {
+    setShown(splash, true);
+    stopRoutine(later_);
+    later_ = startRoutine(interstitialLater());
+}
+
+void VictorySplashControl::HideSplash() { setShown(splash, false); }
+
+eng::Task VictorySplashControl::interstitialLater() {
+    co_await eng::seconds(kInterstitialDelay);
+    if (askInterstitial) askInterstitial();
+}
+
+void VictorySplashControl::remapReferences(const eng::CloneMap& map) { map.remap(splash); }
+
+}  // namespace rs
