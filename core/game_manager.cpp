@@ -18,11 +18,6 @@
 namespace rs {
 namespace {
 
-int saturatingMul(int a, int b) {
-    int64_t p = int64_t(a) * b;
-    return static_cast<int>(std::clamp<int64_t>(p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 Events* events() { return Events::singleton.get(); }
 
 template <class E, class... A>

@@ -9,6 +9,7 @@
 #include "progression/bottom_button.h"
 #include "progression/bottom_menu.h"
 #include "ui/loading_script.h"
+#include "core/float_variable.h"
 #include "ui/popup_script.h"
 #include "ui/splash_screen_script.h"
 #include "ui/ui_library.h"
@@ -88,8 +89,19 @@ eng::Json uiReport(eng::World& world) {
     if (loading && !loading->finished()) panel = "loading";
     else if (splash && !splash->finished()) panel = "splash";
     else if (!manager) panel = "loading";
+    else if (manager->rewardScreenShown()) panel = "reward";
+    else if (manager->lossScreenShown()) panel = "loss";
     else if (UIManager::gameState == UIManager::LevelStatus::Game) panel = "game";
     ui["panel"] = panel;
+    if (manager && manager->endOfRunShown) {
+        const UILibrary* lib = UILibrary::instance.get();
+        ui["endOfRun"] = {{"collected", manager->rewardCollected},
+                          {"reviveCountdown", manager->reviveOnOffer() ? eng::Json(manager->timerRevive) : eng::Json()},
+                          {"revivesLeft", manager->revivesToUse},
+                          {"wheelGauge", lib && lib->gatheredWheelOfFortune ? lib->gatheredWheelOfFortune->Value : 0.0f}};
+    } else {
+        ui["endOfRun"] = nullptr;
+    }
     eng::Json buttons = eng::Json::array();
     for (const UiButtonInfo& b : visibleButtons(world))
         buttons.push_back({{"name", b.name},

@@ -1,5 +1,6 @@
 // UIManager: start, the menu and its buttons, the banners, the layout switch.
 #include "ui/ui_manager.h"
+#include "ui/revive_button_icon_manage.h"
 
 #include <algorithm>
 

@@ -214,6 +214,10 @@ public:
     // The wheel popup closed; unpaid, the reward screen comes back.
     void OnWheelOfFortuneClosed(bool paid);
     void UseRateBox();
+    // What the end of a run has on screen.
+    bool rewardScreenShown() const;
+    bool lossScreenShown() const;
+    bool reviveOnOffer() const { return reviveOpen_; }
     // Reward icons flying from a button (or any interface object) to their counter.
     void FlyRewardIcons(CurrencyTypes kind, const eng::SceneObject* from, int howMany);
 

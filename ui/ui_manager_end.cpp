@@ -119,6 +119,16 @@ bool UIManager::tryoutOffered() const {
     return currentLevel() <= last.unlockLevel() || (last.isAd() && !app->IsAdWatched(last));
 }
 
+bool UIManager::rewardScreenShown() const {
+    const eng::SceneObject* screen = rewardScreen.get();
+    return endOfRunShown && screen && screen->activeSelf();
+}
+
+bool UIManager::lossScreenShown() const {
+    const eng::Animator* skull = loseSkull.get();
+    return endOfRunShown && skull && skull->sceneObject().activeSelf();
+}
+
 // ---- Win and loss ------------------------------------------------------------
 
 void UIManager::WinStage() {
@@ -169,6 +179,8 @@ eng::Task UIManager::lossSequence() {
     showElement(reviveBtn, true, kShown);
     if (ReviveButtonIconManage* icon = reviveIcon.get()) free ? icon->Hide() : icon->Show();
     co_await eng::seconds(0.9f);
+    write(textTimerRevive, std::to_string(kReviveSeconds));
+    if (eng::ui::Image* ring = timerReviveImage.get()) ring->setFillAmount(1);
     showElement(skipReviveSlider, true, kShown);
     co_await eng::seconds(0.2f);
 

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "ui/fades.h"
 #include "ui/popup_script.h"
+#include "ui/popup_tryout.h"
 #include "ui/ui_library.h"
 #include "ui/ui_manager.h"
 
@@ -107,6 +108,12 @@ void UIManager::HidePopupOrExit() {
     if (!lib) return;
     if (PopupScript* open = currentPopup.get(); open && open->IsActive) {
         ClosePopups();
+        if (exitPopupChoiceStay) exitPopupChoiceStay->Raise();
+        return;
+    }
+    // The tryout offer after a death: the back key declines it, on to the revive screen.
+    if (eng::SceneObject* tryout = lib->popup_tryout.get(); tryout && tryout->activeSelf()) {
+        if (PopupTryout* offer = tryout->getComponent<PopupTryout>()) offer->OnClose();
         if (exitPopupChoiceStay) exitPopupChoiceStay->Raise();
         return;
     }

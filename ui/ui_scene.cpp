@@ -25,6 +25,8 @@
 #include "progression/viking_upgrade_fx.h"
 #include "ui/layout/layout_kit.h"
 #include "ui/loading_script.h"
+#include "ui/pause_screen.h"
+#include "ui/popup_tryout.h"
 #include "ui/splash_screen_script.h"
 #include "ui/start_menu.h"
 #include "ui/ui_animators.h"
@@ -33,6 +35,7 @@
 #include "ui/ui_poses.h"
 #include "ui/ui_templates.h"
 #include "ui/ui_wiring.h"
+#include "ui/victory_splash_control.h"
 #include "ui/viking_slideshow.h"
 
 namespace rs {
@@ -140,6 +143,49 @@ void wire(UiWiring& wiring, UIManager& ui, UILibrary& lib, const eng::AssetDb& d
     }
 }
 
+// The end of a run follows the run controller's announcements: the splash
+// when the hero stops shooting at a cleared level, the reward screen when the
+// level is over, the loss screens at the hero's death, and the pause overlay
+// while the finger is lifted.
+void wireEndOfRun(UiWiring& wiring, UIManager& ui, UILibrary& lib, const eng::AssetDb& db,
+                  VictorySplashControl& splash, PauseScreen& pause) {
+    eng::Ref<UIManager> manager(&ui);
+    eng::Ref<VictorySplashControl> victory(&splash);
+    eng::Ref<PauseScreen> paused(&pause);
+    wiring.on(db.get<GameEvent>("onLevelCompletedPlayerStoppedShooting"), [victory] {
+        if (UIManager::gameState != UIManager::LevelStatus::Game) return;
+        if (VictorySplashControl* v = victory.get()) v->ShowSplash();
+    });
+    wiring.on(db.get<GameEvent>("onLevelCompleted"), [manager, victory] {
+        if (VictorySplashControl* v = victory.get()) v->HideSplash();
+        if (UIManager* m = manager.get()) m->WinStage();
+    });
+    wiring.on(db.get<GameEvent>("onPlayerDied"), [manager, paused] {
+        if (PauseScreen* p = paused.get()) p->HideScreen();
+        if (UIManager* m = manager.get()) m->LoseStage();
+    });
+    wiring.on(lib.OnPauseStart, [paused] {
+        if (UIManager::gameState != UIManager::LevelStatus::Game) return;
+        if (PauseScreen* p = paused.get()) p->ShowScreen();
+    });
+    wiring.on(lib.OnPauseEnd, [paused] {
+        if (PauseScreen* p = paused.get(); p && p->shown()) p->HideScreen();
+    });
+    wiring.on(lib.EnterMenuEvent, [paused, victory] {
+        if (PauseScreen* p = paused.get(); p && p->shown()) p->HideScreen();
+        if (VictorySplashControl* v = victory.get()) v->HideSplash();
+    });
+    // Declining the tryout leads on to the revive screen.
+    if (eng::SceneObject* tryoutObject = lib.popup_tryout.get())
+        if (PopupTryout* tryout = tryoutObject->getComponent<PopupTryout>())
+            tryout->onDeclined = [manager] {
+                if (UIManager* m = manager.get(); m && m->endOfRunShown) m->ShowFailPage();
+            };
+    splash.askInterstitial = [manager] {
+        if (UIManager* m = manager.get(); m && m->showInterstitial) m->showInterstitial();
+    };
+}
+
 }  // namespace
 
 UiScene buildUiScene(eng::World& w, const eng::AssetDb& db, const UiSceneOptions& options) {
@@ -191,6 +237,10 @@ UiScene buildUiScene(eng::World& w, const eng::AssetDb& db, const UiSceneOptions
         }
     }
 
+    VictorySplashControl* splash = nullptr;
+    eng::SceneObject& endOfRun = layout::buildEndOfRun(kit, splash);
+    PauseScreen& pause = layout::buildPauseOverlay(kit);
+
     eng::SceneObject& overlay = canvas(w, nullptr, "OverlayCanvas", layout::kOverlayCanvasOrder);
     eng::ui::Image& white = backdrop(w, overlay, "WhiteOverlayUI", eng::Color::white());
     white.setAlpha(0);
@@ -202,8 +252,10 @@ UiScene buildUiScene(eng::World& w, const eng::AssetDb& db, const UiSceneOptions
     ui.resourceContainer = &icons;
     UiWiring& wiring = managerObject.addComponent<UiWiring>();
     wire(wiring, ui, lib, db, menu, icons);
+    wireEndOfRun(wiring, ui, lib, db, *splash, pause);
 
     overlay.setActive(true);
+    endOfRun.setActive(true);
     popups.setActive(true);
     menu.setActive(true);
     if (options.splash) buildSplash(w, menu);

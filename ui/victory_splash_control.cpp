@@ -1,6 +1,7 @@
 #include "ui/victory_splash_control.h"
 
 #include "engine/scene/clone_map.h"
+#include "engine/scene/scene_object.h"
 #include "progression/shown.h"
 
 namespace rs {
@@ -9,6 +10,11 @@ void VictorySplashControl::ShowSplash() {
     setShown(splash, true);
     stopRoutine(later_);
     later_ = startRoutine(interstitialLater());
+}
+
+bool VictorySplashControl::shown() const {
+    const eng::SceneObject* s = splash.get();
+    return s && s->activeSelf();
 }
 
 void VictorySplashControl::HideSplash() { setShown(splash, false); }

@@ -18,6 +18,7 @@ public:
 
     void ShowSplash();
     void HideSplash();
+    bool shown() const;
 
     void remapReferences(const eng::CloneMap& map) override;
 

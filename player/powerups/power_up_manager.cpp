@@ -16,16 +16,10 @@
 #include "engine/services/random.h"
 #include "map/parents.h"
 #include "player/powerups/power_up_script.h"
+#include "core/saturate.h"
 
 namespace rs {
 namespace {
-
-// Products of authored factors: saturate rather than overflow.
-int saturatingMul(int a, int b) {
-    const int64_t p = int64_t(a) * b;
-    return static_cast<int>(
-        std::clamp<int64_t>(p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 eng::Transform* movableParent() {
     Parents* parents = Parents::instance.get();

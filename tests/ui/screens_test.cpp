@@ -15,7 +15,10 @@
 #include "progression/app_data.h"
 #include "tests/engine/render_test_support.h"
 #include "tests/ui/ui_test_support.h"
+#include "core/game_manager.h"
+#include "player/player_script.h"
 #include "ui/new_hero_popup.h"
+#include "ui/victory_splash_control.h"
 
 namespace rs::testing {
 namespace {
@@ -132,6 +135,37 @@ TEST_F(Screens, RunDisplays) {
         tw.advance(3);
         expectScreen(r.name);
     }
+}
+
+TEST_F(Screens, EndOfRun) {
+    auto scaledUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 60 * 20 && !done(); ++i) tw.frame();
+        ASSERT_TRUE(done());
+    };
+    boot(2);
+    ASSERT_TRUE(tap("btn_play"));
+    tw.advance(2.5f);  // no finger: the run pauses
+    expectScreen("run_paused");
+    tw.world().input().pointerDown(0, {screen.x * 0.5f, screen.y * 0.8f});
+    tw.advance(0.5f);
+    var("coinsRun").SetValue(1234);
+    app().game->CompleteLevel();
+    scaledUntil([&] { return ui().endOfRunShown || tw.world().findFirst<VictorySplashControl>()->shown(); });
+    tw.advance(0.6f);
+    expectScreen("end_victory");
+    scaledUntil([&] { return shown("btn_gotoMain"); });
+    tw.advance(0.6f);
+    expectScreen("end_reward");
+
+    tw.restart();
+    boot(6);
+    ASSERT_TRUE(tap("btn_play"));
+    tw.world().input().pointerDown(0, {screen.x * 0.5f, screen.y * 0.8f});
+    tw.advance(1);
+    ui().tryoutToUse = 0;
+    app().game->player->DieIfCan();
+    scaledUntil([&] { return ui().timerRevive == 3; });
+    expectScreen("end_revive");
 }
 
 }  // namespace

@@ -122,9 +122,9 @@ void buildReward(const Kit& k, eng::SceneObject& canvas) {
     panel(w, stage, "Frame", "panel_frame", kCentre, {900, 760}, {0, -30});
     panel(w, stage, "Ribbon", "ui_ribbon", kTop, {760, 180}, {0, 30});
     ui.text_rewardTitle = &label(w, stage, "Title", "VICTORY!", kTop, {600, 120}, {0, -5}, style(82, kCream));
-    label(w, stage, "Gathered", "Coins gathered", kTop, {700, 70}, {0, -190}, style(46, kMuted));
-    image(w, stage, "Coin", "icon_coin", kCentre, {170, 170}, {-170, 110});
-    ui.text_rewardCoinStage = &label(w, stage, "Coins", "0", kCentre, {420, 160}, {90, 110},
+    label(w, stage, "Gathered", "Coins gathered", kTop, {700, 70}, {0, -175}, style(46, kMuted));
+    image(w, stage, "Coin", "icon_coin", kCentre, {150, 150}, {-180, 75});
+    ui.text_rewardCoinStage = &label(w, stage, "Coins", "0", kCentre, {420, 160}, {90, 75},
                                      style(120, kGoldText, eng::ui::Text::Align::Left));
 
     // The wheel gauge: a quarter per run; full, the wheel is there to spin.
@@ -160,12 +160,13 @@ void buildReward(const Kit& k, eng::SceneObject& canvas) {
     label(w, vb, "Caption", "COLLECT", kCentre, {400, 70}, {60, 40}, style(54, kCream));
     ui.text_collectRewardAD = &label(w, vb, "Amount", "0", kCentre, {420, 80}, {60, -32}, style(60, kGoldText));
     eng::SceneObject& badge = rect(w, vb, "Multiplier", kTopRight, {150, 100}, {30, 40});
-    image(w, badge, "Back", "ui_badge", kCentre, {130, 100});
+    image(w, badge, "Back", "ui_badge_plain", kCentre, {140, 100});
     auto& multiplier = badge.addComponent<BtnMultiplierLabel>();
-    eng::ui::Text& shadow = label(w, badge, "Shadow", "x4", kCentre, {130, 90}, {3, -1}, style(58, kInk));
-    shadow.shadowColor = {0, 0, 0, 0};
-    multiplier.m_multiplierShadowLabel = &shadow;
-    multiplier.m_multiplierLabel = &label(w, badge, "Label", "x4", kCentre, {130, 90}, {0, 2}, style(58, kCream));
+    LabelStyle flat = style(54, kInk);
+    flat.shadow = false;
+    multiplier.m_multiplierShadowLabel = &label(w, badge, "Shadow", "x4", kCentre, {130, 90}, {2, -3}, flat);
+    flat.color = kCream;
+    multiplier.m_multiplierLabel = &label(w, badge, "Label", "x4", kCentre, {130, 90}, {0, 0}, flat);
     videoButton.onClick.add([manager] {
         if (UIManager* m = manager.get()) m->OnCollectRewardADClicked();
     });

@@ -18,7 +18,9 @@ namespace rs {
 
 class StatusPose;
 class UILibrary;
+class PauseScreen;
 class UIManager;
+class VictorySplashControl;
 struct UiPoses;
 
 namespace layout {
@@ -28,8 +30,10 @@ inline constexpr const char* kGroupController = "ui_layout_group";
 
 // Sort orders of the interface's canvases (the run's touch input is at -100,
 // the power-up timers at 5).
+inline constexpr int kPauseCanvasOrder = 4;
 inline constexpr int kMenuCanvasOrder = 10;
 inline constexpr int kOverlayCanvasOrder = 20;
+inline constexpr int kEndOfRunCanvasOrder = 25;
 inline constexpr int kPopupCanvasOrder = 30;
 inline constexpr int kSplashCanvasOrder = 40;
 inline constexpr int kLoadingCanvasOrder = 100;
@@ -63,6 +67,11 @@ eng::SceneObject& buildHeroPanel(const Kit& kit, eng::SceneObject& parent);
 eng::ParticleSystem& sparkle(eng::World& w, eng::SceneObject& over, const char* name, int count, float size);
 // The popups canvas: the exit dialog, the new hero and the tryout popups.
 eng::SceneObject& buildPopups(const Kit& kit);
+// The end-of-run canvas over the white overlay: the victory splash, the loss
+// screen with the revive button, the reward screen.
+eng::SceneObject& buildEndOfRun(const Kit& kit, VictorySplashControl*& splash);
+// The overlay of a paused run, on a canvas of its own under the menus.
+PauseScreen& buildPauseOverlay(const Kit& kit);
 
 }  // namespace layout
 }  // namespace rs

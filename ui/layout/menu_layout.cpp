@@ -116,7 +116,7 @@ void buildTopBar(const Kit& k, eng::SceneObject& canvas) {
         &label(w, infinite, "Timer", UIManager::kTimerZero, kCentre, {300, 100}, {50, 0}, style(58, kCream));
     infinite.setActive(false);
 
-    eng::SceneObject& runCoins = pill(k, run, "RunCoins", "icon_coin", lib.coinsRun, kTopRight, {-36, -196}, 230);
+    eng::SceneObject& runCoins = pill(k, run, "RunCoins", "icon_coin", lib.coinsRun, kTopRight, {-36, -196}, 280);
     (void)runCoins;
 }
 
