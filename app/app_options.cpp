@@ -50,7 +50,8 @@ std::string usageText() {
            "                 [--prefs PATH|:memory:] [--screenshot FILE@SECONDS]... [--report FILE|-]\n"
            "                 [--screen WxH] [--data DIR] [--font FILE] [--autostart] [--autoplay] [--level N]\n"
            "                 [--hero N] [--demo] [--clock \"YYYY-MM-DD HH:MM:SS\"|now] [--world main|stage]\n"
-           "                 [--net-server URL] [--skip-splash] [--sdk-host FILE]\n"
+           "                 [--net-server URL] [--skip-splash] [--sdk-host FILE] [--campaign N]
+"
            "See app/AUTOMATION.md.\n";
 }
 
@@ -150,6 +151,12 @@ OptionsResult parseAppOptions(const std::vector<std::string>& args) {
             if (!takeValue() || !parseU64(value, n) || n < 1 || n > 1000000)
                 return fail("--level needs a level number from 1, got '" + eng::cutText(value) + "'");
             o.level = int(n);
+        } else if (arg == "--campaign") {
+            uint64_t n = 0;
+            if (!takeValue() || !parseU64(value, n) || n < 1 || n > 1000)
+                return fail("--campaign needs a number of levels from 1, got '" + eng::cutText(value) + "'");
+            o.campaign = int(n);
+            o.autoplay = true;
         } else if (arg == "--world") {
             if (!takeValue() || (value != "main" && value != "stage"))
                 return fail("--world needs main or stage, got '" + value + "'");

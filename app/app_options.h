@@ -34,6 +34,9 @@ struct AppOptions {
     bool skipSplash = false;        // the menu comes without the launch splash (as with --autostart)
     std::optional<int> level;       // the level that run plays
     std::optional<int> hero;        // the hero that plays, by its index in the hero table (from 0)
+    // The bot plays this many levels in a row through the screens (implies autoplay).
+    std::optional<int> campaign;
+    static constexpr double kCampaignSecondsPerLevel = 900;
     bool demo = false;              // the engine's demo scene instead of the game
     std::string world = "main";     // "main": the game; "stage": the stage world
     std::string sdkHostPath;        // the desktop SDK host's script (JSON); empty: its defaults
@@ -48,6 +51,7 @@ struct AppOptions {
 
     double runSeconds() const {
         if (seconds) return *seconds;
+        if (campaign) return *campaign * kCampaignSecondsPerLevel;  // it ends the session itself when done
         return headless ? 10.0 : std::numeric_limits<double>::infinity();
     }
 };

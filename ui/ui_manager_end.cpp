@@ -60,7 +60,7 @@ constexpr const char* kLostTitle = "DEFEATED";
 constexpr const char* kNextLevelCaption = "NEXT";
 constexpr const char* kRetryCaption = "RETRY";
 
-void write(const eng::Ref<eng::ui::Text>& t, const std::string& text) {
+void writeText(const eng::Ref<eng::ui::Text>& t, const std::string& text) {
     if (eng::ui::Text* label = t.get()) label->setText(text);
 }
 
@@ -179,7 +179,7 @@ eng::Task UIManager::lossSequence() {
     showElement(reviveBtn, true, kShown);
     if (ReviveButtonIconManage* icon = reviveIcon.get()) free ? icon->Hide() : icon->Show();
     co_await eng::seconds(0.9f);
-    write(textTimerRevive, std::to_string(kReviveSeconds));
+    writeText(textTimerRevive, std::to_string(kReviveSeconds));
     if (eng::ui::Image* ring = timerReviveImage.get()) ring->setFillAmount(1);
     showElement(skipReviveSlider, true, kShown);
     co_await eng::seconds(0.2f);
@@ -197,7 +197,7 @@ eng::Task UIManager::lossSequence() {
             .ease(eng::Ease::Linear);
     }
     while (true) {
-        write(textTimerRevive, std::to_string(timerRevive));
+        writeText(textTimerRevive, std::to_string(timerRevive));
         if (timerRevive <= 0) {
             if (eng::ui::Image* ring = timerReviveImage.get()) {
                 world().tweens().killTweensOf(ring->sceneObject().id());
@@ -289,8 +289,8 @@ eng::Task UIManager::rewardSequence(bool wonStage) {
     canTransitionScreens = true;
     setOwnerShown(rewardStageAnimation, false);
     setShown(rewardScreen, true);
-    write(text_rewardTitle, wonStage ? kWonTitle : kLostTitle);
-    write(text_nextLevel, wonStage ? kNextLevelCaption : kRetryCaption);
+    writeText(text_rewardTitle, wonStage ? kWonTitle : kLostTitle);
+    writeText(text_nextLevel, wonStage ? kNextLevelCaption : kRetryCaption);
     const int L = currentLevel();
 
     if (wonStage) {
@@ -321,7 +321,7 @@ eng::Task UIManager::rewardSequence(bool wonStage) {
     setShown(SpendEnergyAnimation, false);
     setStatus(topIndicators, static_cast<int>(LevelStatus::Menu));
     const int runCoins = lib && lib->coinsRun ? lib->coinsRun->Value : 0;
-    write(text_rewardCoinStage, IntExtension::FormatToLetterNotation(runCoins));
+    writeText(text_rewardCoinStage, IntExtension::FormatToLetterNotation(runCoins));
     setStatus(bannerLevelObjectAnimator, static_cast<int>(LevelStatus::Menu));
     auto fillGauge = [&] {
         if (!lib || !lib->gatheredWheelOfFortune) return;
@@ -347,8 +347,8 @@ eng::Task UIManager::rewardSequence(bool wonStage) {
     showElement(rewardStageAnimation, true, kRewardShown);
     co_await eng::seconds(0.5f);
 
-    write(text_collectReward, coinText(runCoins));
-    write(text_collectRewardAD, coinText(saturatingMul(kVideoMultiplier, runCoins)));
+    writeText(text_collectReward, coinText(runCoins));
+    writeText(text_collectRewardAD, coinText(saturatingMul(kVideoMultiplier, runCoins)));
     const float gauge = lib && lib->gatheredWheelOfFortune ? lib->gatheredWheelOfFortune->Value : 0;
     // The wheel takes the video button's place once the gauge is full, when there is a wheel to spin.
     const bool wheel = gauge >= 1.0f && lib && lib->Popup_WheelofFortune;
