@@ -7,6 +7,7 @@
 #include "core/assets.h"
 #include "core/auto_start.h"
 #include "core/automation.h"
+#include "core/campaign_player.h"
 #include "core/core_data.h"
 #include "core/game_event_base.h"
 #include "core/run_scene.h"
@@ -124,8 +125,14 @@ void setup(Session& s, runestorm::AppContext& ctx) {
         if (GameTimeManager* tm = scene.game ? scene.game->timeManager.get() : nullptr) holdTimeDuringVideos(*tm);
         if (!scene.root) return;
         // Autoplay plays the runs, so it starts them too, through the menu's play button.
-        if (options->autostart || options->autoplay)
+        if (options->campaign) {
+            // The campaign goes through the menu and the end-of-run screens itself.
+            auto& campaign = w->create("Campaign", &scene.root->transform()).addComponent<CampaignPlayer>();
+            campaign.levels = *options->campaign;
+            campaign.onFinished = [quit] { *quit = true; };
+        } else if (options->autostart || options->autoplay) {
             w->create("AutoStart", &scene.root->transform()).addComponent<AutoStart>().everyMenu = options->autoplay;
+        }
         if (options->autoplay)
             w->create("Autoplay", &scene.root->transform()).addComponent<Autoplay>().seed(options->seed);
     };
@@ -139,6 +146,8 @@ void report(runestorm::AppContext& ctx, eng::Json& out) {
     if (const Autoplay* bot = ctx.options.autoplay ? ctx.world.findFirst<Autoplay>(true) : nullptr)
         run["autoplay"] = bot->report();
     out["run"] = std::move(run);
+    if (const CampaignPlayer* campaign = ctx.options.campaign ? ctx.world.findFirst<CampaignPlayer>(true) : nullptr)
+        out["campaign"] = campaign->report();
     if (const ServerInfoProbe* probe = ctx.world.findFirst<ServerInfoProbe>(true)) out["net"] = probe->report();
     out["sdk"] = SdkAutomation::report(ctx.world);
     out["ui"] = uiReport(ctx.world);

@@ -9,6 +9,8 @@
 #include "app/app_runner.h"
 #include "app/campaign.h"
 #include "core/runestorm_hooks.h"
+#include "engine/services/json.h"
+#include "tests/test_dir.h"
 
 namespace rs::testing {
 namespace {
@@ -54,6 +56,44 @@ TEST(Campaign, CoinsGoOnTheHeroFirstThenOnTheCoinValue) {
     EXPECT_TRUE(l.won);
     EXPECT_EQ(l.heroLevel, 3);
     EXPECT_EQ(l.coinValueLevel, 2);
+}
+
+// The same through the real screens in one session: the bot presses play,
+// plays, revives, collects on the reward screen and goes on, and every coin
+// the balance gained comes from a reward screen of its level.
+TEST(Campaign, ThroughTheScreensTheLevelsAreWonAndTheCoinsAddUp) {
+    TestDir dir;
+    std::ostringstream out, err;
+    const int code = runestorm::runMain({"--headless", "--campaign", "3", "--prefs", (dir / "prefs.sqlite3").string(),
+                                         "--report", "-"},
+                                        runestormHooks(), out, err);
+    ASSERT_EQ(code, runestorm::kExitOk) << err.str();
+    const auto report = eng::parseJson(out.str());
+    ASSERT_TRUE(report && report->contains("campaign")) << out.str().substr(0, 400);
+    const eng::Json& c = (*report)["campaign"];
+    EXPECT_TRUE(c["finished"].get<bool>());
+    EXPECT_EQ(c["levelsWon"], 3);
+    ASSERT_EQ(c["levels"].size(), 3u);
+    int earned = 0, spent = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        const eng::Json& l = c["levels"][i];
+        SCOPED_TRACE(l.dump());
+        EXPECT_EQ(l["level"], int(i) + 1);
+        EXPECT_EQ(l["wins"], 1);
+        EXPECT_GE(l["attempts"].get<int>(), 1);
+        EXPECT_GT(l["seconds"].get<double>(), 10);
+        EXPECT_GT(l["runCoins"].get<int>(), 0);
+        // Credited once, plainly or four times over for a watched video.
+        const int videos = l["videos"].get<int>();
+        if (videos == 0) EXPECT_EQ(l["coinsEarned"], l["runCoins"]);
+        if (videos == l["attempts"].get<int>()) EXPECT_EQ(l["coinsEarned"], 4 * l["runCoins"].get<int>());
+        earned += l["coinsEarned"].get<int>();
+        spent += l["coinsSpent"].get<int>();
+    }
+    EXPECT_EQ(c["coinsAtEnd"].get<int>(), c["coinsAtStart"].get<int>() + earned - spent);
+    EXPECT_EQ(c["coinsAtEnd"], (*report)["run"]["coins"]);
+    EXPECT_EQ((*report)["run"]["currentLevel"], 4) << "the level the player has reached";
+    EXPECT_EQ((*report)["ui"]["panel"], "menu");
 }
 
 }  // namespace
