@@ -50,8 +50,7 @@ std::string usageText() {
            "                 [--prefs PATH|:memory:] [--screenshot FILE@SECONDS]... [--report FILE|-]\n"
            "                 [--screen WxH] [--data DIR] [--font FILE] [--autostart] [--autoplay] [--level N]\n"
            "                 [--hero N] [--demo] [--clock \"YYYY-MM-DD HH:MM:SS\"|now] [--world main|stage]\n"
-           "                 [--net-server URL] [--skip-splash] [--sdk-host FILE] [--campaign N]
-"
+           "                 [--net-server URL] [--skip-splash] [--sdk-host FILE] [--campaign N]\n"
            "See app/AUTOMATION.md.\n";
 }
 
