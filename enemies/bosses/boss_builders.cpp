@@ -9,6 +9,7 @@
 #include "enemies/bosses/boss_enemy_script.h"
 #include "enemies/bosses/boss_fields.h"
 #include "enemies/bosses/boss_kinds.h"
+#include "enemies/bosses/boss_minions.h"
 #include "enemies/bosses/bug_mama_script.h"
 #include "enemies/bosses/skald_buff_script.h"
 #include "enemies/bosses/skald_script.h"
@@ -105,6 +106,23 @@ EnemyScript* buildEnemyWithBossAnimator(eng::SceneObject& root, const Json& p) {
     return enemy;
 }
 
+// Decorative crew around the boss, each with an animator of its own that the
+// boss's clips drive through BossMinions (they brace behind their shields
+// while it attacks and duck out of sight when it sinks).
+void addMinions(eng::SceneObject& root, const Json& m) {
+    auto at = m.find("at");
+    if (at == m.end() || !at->is_array()) return;
+    BossMinions& minions = root.addComponent<BossMinions>();
+    const std::string controller = jsonGet(m, "animator", "");
+    int i = 0;
+    for (const Json& point : *at) {
+        eng::SceneObject& o = root.world().create("Minion" + std::to_string(i++), &root.transform());
+        o.transform().setLocalPosition(asPoint(point));
+        minions.m_minions_animator.emplace_back(&addAnimator(o, bossAnimators(), controller, kFamily));
+        addBody(o, m, kCreatureLayer, kBodyFps);
+    }
+}
+
 // What appears when the boss's animator leaves a state (AppearObject).
 void addAppearHook(eng::SceneObject& root, const Json& a) {
     AppearObject& hook = root.addComponent<AppearObject>();
@@ -152,6 +170,7 @@ void buildBoss(eng::SceneObject& root, const Json& p, const BossContent& content
     boss->deathFxScale = jsonGet(p, "deathFxScale", 1.0f);
     boss->ReadFields(BossFields(root, section(p, "fields")));
     if (p.contains("appear")) addAppearHook(root, section(p, "appear"));
+    if (p.contains("minions")) addMinions(root, section(p, "minions"));
 }
 
 void buildTentacle(eng::SceneObject& root, const Json& p, const BossContent&) {

@@ -1,21 +1,26 @@
 // The hazards and hooks as the shipped enemies and bosses carry them: the
 // sorcerer's lightning and its sparking coil, the dvergar's lamp that goes out
-// with it, and the raven Odin sends across the field after each attack.
+// with it, the raven Odin sends across the field after each attack and the
+// Drakkar's crew.
 #include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "enemies/bosses/boss_enemy_script.h"
+#include "enemies/bosses/boss_minions.h"
 #include "enemies/enemy_on_death_toggle.h"
 #include "enemies/hazards/electricity_toggle_script.h"
 #include "enemies/hazards/lightening_strike_script.h"
 #include "enemies/shooting_enemy.h"
+#include "enemies/sprite_frames.h"
 #include "enemies/telegraphed_enemy.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/template_library.h"
 #include "engine/services/log.h"
 #include "map/parents.h"
 #include "tests/enemies/boss_test_support.h"
+#include "tests/enemies/hazard_test_support.h"
 
 namespace rs::testing {
 namespace {
@@ -43,7 +48,7 @@ TEST_F(BossRun, TheSorcererCallsLightningOntoTheFieldAndSparksAroundItselfUntilI
     eng::LogCapture log;
     // Its bolts fall anywhere in the upper field, far from a hero at the bottom.
     std::set<uint64_t> seen;
-    for (int f = 0; f < 300; ++f) {
+    for (int f = 0; f < 480; ++f) {
         tw.frame();
         for (LighteningStrikeScript* s : liveStrikes())
             if (seen.insert(s->id().packed()).second) {
@@ -54,7 +59,7 @@ TEST_F(BossRun, TheSorcererCallsLightningOntoTheFieldAndSparksAroundItselfUntilI
                 EXPECT_LE(at.y, 6);
             }
     }
-    EXPECT_GE(seen.size(), 2u) << "five seconds of a sorcerer with a 1.6-second cadence";
+    EXPECT_GE(seen.size(), 2u) << "eight seconds of a sorcerer with a 2.4-second cadence";
     EXPECT_FALSE(log.contains(eng::LogLevel::Info, kBlocked)) << "nothing reached the bottom of the field";
 
     // A bolt strikes where its sign stood: a hero standing there is hit.
@@ -135,6 +140,53 @@ TEST_F(BossRun, OdinSendsARavenAcrossTheTopOfTheFieldAfterEachAttack) {
         EXPECT_LE(x, 4.0f + 1e-4f);
     }
     EXPECT_GT(std::set<float>(xs.begin(), xs.end()).size(), 1u) << "every raven came from the same place";
+}
+
+// The Drakkar's crew: the boss's attack clip has them brace behind their
+// shields and back to the oars; they duck out of sight as the ship sinks.
+TEST_F(BossRun, TheDrakkarsCrewBracesWhileItAttacksAndSinksWithIt) {
+    loadShippedArt();  // the poses are sprites of the art
+    BossEnemyScript* boss = spawnBoss("Drakkar");
+    ASSERT_TRUE(boss);
+    auto* crew = boss->sceneObject().getComponent<BossMinions>();
+    ASSERT_TRUE(crew);
+    ASSERT_EQ(crew->m_minions_animator.size(), 4u);
+    std::vector<eng::Ref<SpriteFrames>> looks;
+    for (const auto& a : crew->m_minions_animator) {
+        ASSERT_TRUE(a);
+        SpriteFrames* f = a->sceneObject().getComponentInChildren<SpriteFrames>();
+        ASSERT_TRUE(f);
+        looks.emplace_back(f);
+    }
+    eng::Animator* ship = boss->sceneObject().getComponent<eng::Animator>();
+    ASSERT_TRUE(ship);
+    int braced = 0, rowing = 0;
+    for (int f = 0; f < 40 * 60; ++f) {
+        tw.frame();
+        // The crew follows one frame behind the ship's clip: its animator moves after the event.
+        const bool attacking = ship->isInState(0, "Attack") && ship->normalizedTime(0) > 0.1f && ship->normalizedTime(0) < 0.85f;
+        const bool idle = ship->isInState(0, "Idle") && ship->normalizedTime(0) > 0.1f;
+        for (const auto& l : looks) {
+            if (attacking) EXPECT_EQ(l->pose, 0) << "rowing through an attack";
+            if (idle) EXPECT_EQ(l->pose, -1) << "braced while the ship is idle";
+        }
+        braced += attacking;
+        rowing += idle;
+    }
+    EXPECT_GT(braced, 0) << "the Drakkar never attacked in forty seconds";
+    EXPECT_GT(rowing, 0);
+
+    boss->Die();
+    tw.advance(2.5f);
+    for (const auto& l : looks) {
+        ASSERT_TRUE(l);
+        EXPECT_GT(l->transform().localScale().x, 0.9f) << "gone before the ship";
+    }
+    tw.advance(1.2f);
+    for (const auto& l : looks) {
+        ASSERT_TRUE(l) << "the ship was removed before it sank";
+        EXPECT_LT(l->transform().localScale().x, 0.01f) << "a sailor stayed on a sunk ship";
+    }
 }
 
 }  // namespace
