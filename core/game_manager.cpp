@@ -330,7 +330,12 @@ void GameManager::CheckDailyMissionsReset(bool force) {
     if (!force && !TimeUtils::IsDayChanged(stamp, *clock)) return;
     eng::PrefsTransaction draw(world().prefs());
     TimeUtils::SetDateNow(stamp, *clock);
-    data->dailyMissionData.Reset(world().random().gameplay);
+    // A generator of the draw's own, forked from the gameplay stream without
+    // advancing it and keyed by the date: drawing missions never changes a run.
+    eng::Random fork = world().random().gameplay;
+    const eng::LocalDateTime today = clock->nowLocal();
+    eng::Random missions(fork.nextU32(), uint64_t(today.year) * 10000 + uint64_t(today.month) * 100 + uint64_t(today.day));
+    data->dailyMissionData.Reset(missions);
     draw.commit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/run_scene_setup.h"
 #include "progression/app_data.h"
+#include "progression/dailies/gifts_setup.h"
 #include "util/feedback_switches.h"
 #include "util/sound_manager.h"
 #include "engine/assets/asset_db.h"
@@ -127,6 +128,7 @@ RunScene buildRunScene(eng::World& world, const eng::AssetDb& db, const RunScene
     vignette.raycastTarget = false;
 
     addOn<FeedbackSwitches>(world, root, "FeedbackSwitches").data = data;
+    addGiftsManager(world, root, db, appData);
 
     App& app = addOn<App>(world, root, "App");
     app.appData = appData;

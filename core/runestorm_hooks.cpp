@@ -22,6 +22,7 @@
 #include "engine/services/prefs.h"
 #include "engine/services/log.h"
 #include "player/autoplay.h"
+#include "progression/dailies/dailies_report.h"
 #include "sdk/net/net_services.h"
 #include "sdk/pell/desktop/pell_host_archive.h"
 #include "sdk/sdk_automation.h"
@@ -151,6 +152,7 @@ void report(runestorm::AppContext& ctx, eng::Json& out) {
     if (const ServerInfoProbe* probe = ctx.world.findFirst<ServerInfoProbe>(true)) out["net"] = probe->report();
     out["sdk"] = SdkAutomation::report(ctx.world);
     out["ui"] = uiReport(ctx.world);
+    if (const eng::AssetDb* db = ctx.world.assets()) out["dailies"] = dailiesReport(ctx.world, *db);
 }
 
 std::optional<eng::Vec2> scriptTap(runestorm::AppContext& ctx, const std::string& name) {

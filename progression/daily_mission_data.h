@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/standins/daily_mission.h"
+#include "progression/dailies/daily_mission.h"
 #include "core/string_variable.h"
 
 namespace eng {

@@ -101,6 +101,9 @@ void wire(UiWiring& wiring, UIManager& ui, UILibrary& lib, const eng::AssetDb& d
             if (TutorialUpgrade* x = tut.get()) x->UnDimTutorial();
         });
     }
+    wiring.on(db.get<GameEvent>("spawnDailyDiamondsEvent"), [manager] {
+        if (UIManager* m = manager.get()) m->HandleSpawnDailyDiamonds50();
+    });
     // Coins and gems dropped in a run fly to the run's counter; rewards in the menu to the balances.
     eng::Ref<ResourceWaveContainer> waves(&icons);
     wiring.on(db.get<CoinDropEvent>("onCoinDropEnemyEvent"), [waves](const CoinDropData& d) {

@@ -2,6 +2,7 @@
 // the report and the event log.
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,12 +45,21 @@ struct Headless : ::testing::Test {
         return report ? *report : eng::Json();
     }
     // The wave director announces the level progress at every reset and wave,
-    // and the SDK layer its login; these tests are about the run's own events.
+    // the SDK layer its login, and the between-runs timers count down and hand
+    // out a fresh store's first daily gifts on their own; these tests are about
+    // the run's own events.
     static std::vector<std::string> names(const eng::Json& report) {
+        static const std::set<std::string> aside = {"levelProgressChanged", "updateSecondsToEnergyLeft",
+                                                    "calendarOfferAvailable", "spawnDailyDiamondsEvent"};
+        // The gem bonus's payment comes in the frame of its event.
+        double bonusAt = -1;
+        for (const auto& e : report["events"])
+            if (e["name"] == "spawnDailyDiamondsEvent") bonusAt = e["t"].get<double>();
         std::vector<std::string> out;
         for (const auto& e : report["events"]) {
             const std::string name = e["name"].get<std::string>();
-            if (name != "levelProgressChanged" && name.rfind("sdk", 0) != 0) out.push_back(name);
+            const bool bonus = e["t"].get<double>() == bonusAt && (name == "addGemFromUIEvent" || name == "gemsChanged");
+            if (!aside.count(name) && !bonus && name.rfind("sdk", 0) != 0) out.push_back(name);
         }
         return out;
     }
@@ -173,7 +183,7 @@ TEST_F(Headless, ScriptEventsWithPayloadsAndMistakesThatDoNotStopTheRun) {
                               "0.4 event noSuchEvent\n"
                               "0.5 event onCoinDropEnemyEvent 150 3 0 10\n");
     eng::Json r = run({"--seconds", "1", "--prefs", ":memory:", "--input", script});
-    EXPECT_EQ(r["run"]["gems"], 7);
+    EXPECT_EQ(r["run"]["gems"], 7 + 50);  // and a fresh store's first daily gem bonus
     EXPECT_EQ(r["inputEventsLeft"], 0);
     EXPECT_EQ(names(r), (std::vector<std::string>{"HideTutorialEvent", "EnterMenuEvent", "addGemFromUIEvent",
                                                   "gemsChanged", "onCoinDropEnemyEvent"}));

@@ -120,7 +120,11 @@ struct Missions : Progression {
     std::string storedBefore;
     void SetUp() override {
         declare = [this] {
-            for (const char* m : {"a1", "a2", "b1", "c1", "c2", "c3"}) asset("DailyMission", m);
+            for (const char* m : {"a1", "a2", "b1", "c1", "c2", "c3"}) {
+                const std::string counter = std::string(m) + "Count";
+                asset("IntVariable", counter, {{"isPersistent", true}, {"prefsName", counter}});
+                asset("DailyMission", m, {{"counterVariable", counter}});
+            }
             asset("StringVariable", "drawn", {{"isPersistent", true}, {"prefsName", "drawn"}});
             asset("GameData", "gameData",
                   {{"dailyMissionData",
@@ -133,7 +137,11 @@ struct Missions : Progression {
         load();
     }
     DailyMissionData& missions() { return get<GameData>("gameData").dailyMissionData; }
-    DailyMission& mission(const char* n) { return get<DailyMission>(n); }
+    DailyMission& mission(const std::string& n) { return get<DailyMission>(n); }
+    // Every mission's stored counter set to `n`.
+    void countAll(int n) {
+        for (const char* m : {"a1", "a2", "b1", "c1", "c2", "c3"}) mission(m).counterVariable->SetValue(n);
+    }
     std::vector<std::string> activeNames() {
         std::vector<std::string> out;
         for (DailyMission* m : missions().activeMissions) out.push_back(m->name());
@@ -148,6 +156,7 @@ struct Missions : Progression {
 TEST_F(Missions, TheDrawTakesOneFromEachPoolStoresTheNamesAndRestoresThemInOrder) {
     EXPECT_FALSE(tw.prefs().has(DailyMissionData::kActiveMissionsKey));
     EXPECT_TRUE(missions().activeMissions.empty());
+    countAll(5);
     missions().Reset(tw.world().random().gameplay);
     const std::vector<std::string> drawn = activeNames();
     ASSERT_EQ(drawn.size(), 3u);
@@ -155,18 +164,19 @@ TEST_F(Missions, TheDrawTakesOneFromEachPoolStoresTheNamesAndRestoresThemInOrder
     EXPECT_EQ(drawn[1], "b1");
     EXPECT_EQ(drawn[2][0], 'c');
     for (DailyMission* m : missions().activeMissions) {
-        EXPECT_TRUE(m->active);
-        EXPECT_EQ(m->resets, 1);
+        EXPECT_TRUE(m->active());
+        EXPECT_EQ(m->rawCounter(), 0);  // the draw starts each from its default
     }
     eng::Json stored = eng::Json::array();
     for (const std::string& n : drawn) stored.push_back(n);
     EXPECT_EQ(tw.prefs().getString(DailyMissionData::kActiveMissionsKey), stored.dump());
 
+    for (DailyMission* m : missions().activeMissions) m->counterVariable->SetValue(2);
     relaunchQuietly();
     EXPECT_EQ(activeNames(), drawn);
     for (DailyMission* m : missions().activeMissions) {
-        EXPECT_TRUE(m->active);
-        EXPECT_EQ(m->resets, 0);  // restoring keeps their progress
+        EXPECT_TRUE(m->active());
+        EXPECT_EQ(m->rawCounter(), 2);  // restoring keeps their progress
     }
     missions().Load();  // a second load does not stack a second copy
     EXPECT_EQ(activeNames(), drawn);
@@ -176,11 +186,13 @@ TEST_F(Missions, ADrawResetsAndDeactivatesYesterdaysMissions) {
     tw.prefs().setString(DailyMissionData::kActiveMissionsKey, R"(["a2","b1","c3"])");
     tw.prefs().flush();
     relaunchQuietly();
+    countAll(4);
     missions().Reset(tw.world().random().gameplay);
     int active = 0;
-    for (const char* n : {"a1", "a2", "b1", "c1", "c2", "c3"}) active += mission(n).active;
+    for (const char* n : {"a1", "a2", "b1", "c1", "c2", "c3"}) active += mission(n).active();
     EXPECT_EQ(active, 3);
-    EXPECT_EQ(mission("b1").resets, 2);  // cleared as yesterday's, then reset as today's
+    EXPECT_TRUE(mission("b1").active());
+    EXPECT_EQ(mission("b1").rawCounter(), 0);  // yesterday's, drawn again: from its default
 }
 
 TEST_F(Missions, AStoredSetNamingAMissionNoPoolHoldsIsDroppedAndDrawnAgain) {
@@ -191,11 +203,12 @@ TEST_F(Missions, AStoredSetNamingAMissionNoPoolHoldsIsDroppedAndDrawnAgain) {
     for (const auto& r : rows) {
         tw.prefs().setString(DailyMissionData::kActiveMissionsKey, r.stored);
         tw.prefs().setString("drawn", "2026-03-14 09:00:00");
+        tw.prefs().setInt("a1Count", 3);
         tw.prefs().flush();
         relaunchQuietly();
         EXPECT_TRUE(missions().activeMissions.empty()) << r.stored;
-        EXPECT_FALSE(mission("a1").active) << r.stored;
-        EXPECT_EQ(mission("a1").resets, r.a1Resets) << r.stored;
+        EXPECT_FALSE(mission("a1").active()) << r.stored;
+        EXPECT_EQ(mission("a1").rawCounter(), r.a1Resets ? 0 : 3) << r.stored;
         // The draw stamp is emptied, so today's check draws at once.
         EXPECT_TRUE(TimeUtils::IsDayChanged(&get<StringVariable>("drawn"), tw.clock())) << r.stored;
     }

@@ -10,6 +10,7 @@
 #include "core/automation.h"
 #include "core/core_data.h"
 #include "core/int_variable.h"
+#include "core/string_variable.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/world.h"
 #include "engine/testing/test_world.h"
@@ -29,6 +30,8 @@ struct MenuFixture : ::testing::Test {
     eng::testing::TestWorld tw;
     eng::Vec2 screen{540, 960};
     bool splash = false;
+    // A player who already had today's daily gifts, unless a test is about them.
+    bool giftsTakenToday = true;
 
     // The level the menu opens at (not stored), and the player's energy.
     void boot(int level = 1, int energy = -1) {
@@ -44,6 +47,11 @@ struct MenuFixture : ::testing::Test {
             ASSERT_TRUE(setCurrentLevelForRun(tw.assets(), level));
         }
         if (energy >= 0) var("energy").Value = energy;
+        if (giftsTakenToday) {
+            const std::string today = tw.clock().nowLocal().toText();
+            for (const char* stamp : {"lastDailyGemBonusTime", "lastCalendarRewardTime", "lastFreeMagnetTime"})
+                tw.assets().get<StringVariable>(stamp)->SetValue(today);
+        }
         GameScenesOptions o;
         o.ui.dataDir = dataDir();
         o.ui.splash = splash;
