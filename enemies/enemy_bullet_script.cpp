@@ -1,6 +1,8 @@
 #include "enemies/enemy_bullet_script.h"
 
+#include "enemies/enemy_shot_pool.h"
 #include "enemies/run_links.h"
+#include "util/simple_pool.h"
 #include "engine/physics/collider2d.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/tag.h"
@@ -27,8 +29,18 @@ void EnemyBulletScript::onUpdate() {
 
 void EnemyBulletScript::onTriggerEnter(eng::Collider2D& other) {
     if (!endsShot(other.sceneObject()) || sceneObject().isPendingDestroy()) return;
+    Finish();
+}
+
+void EnemyBulletScript::Finish() {
+    if (sceneObject().isPendingDestroy() || !sceneObject().activeInHierarchy()) return;  // ended already
     OnDestroy(*this);
-    world().destroy(sceneObject());
+    if (SimplePool<eng::SceneObject>* pool = returnPool_) {
+        returnPool_ = nullptr;
+        ParkEnemyShot(sceneObject(), *pool);
+    } else {
+        world().destroy(sceneObject());
+    }
 }
 
 }  // namespace rs

@@ -6,7 +6,14 @@
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
 
+namespace eng {
+class SceneObject;
+}
+
 namespace rs {
+
+template <class T>
+class SimplePool;
 
 class EnemyBulletScript : public eng::ComponentT<EnemyBulletScript> {
 public:
@@ -18,6 +25,14 @@ public:
 
     void onUpdate() override;
     void onTriggerEnter(eng::Collider2D& other) override;
+
+    // The shot ends: OnDestroy, then back to its pool or destroyed.
+    void Finish();
+    // Where Finish parks the shot's object, until it is taken again.
+    void ReturnTo(SimplePool<eng::SceneObject>* pool) { returnPool_ = pool; }
+
+private:
+    SimplePool<eng::SceneObject>* returnPool_ = nullptr;
 };
 
 }  // namespace rs

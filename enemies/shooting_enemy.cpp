@@ -5,6 +5,7 @@
 #include "enemies/feedback.h"
 #include "enemies/enemy_bullet_script.h"
 #include "enemies/enemy_script.h"
+#include "enemies/enemy_shot_pool.h"
 #include "enemies/run_links.h"
 #include "engine/anim/animator.h"
 #include "engine/math/mathf.h"
@@ -72,8 +73,8 @@ eng::SceneObject* ShootingEnemy::Shoot(eng::Vec3 startPos, eng::Vec3 direction) 
 eng::SceneObject* ShootingEnemy::createShot(eng::Vec3 at, float zAngle) {
     Parents* parents = Parents::instance.get();
     if (!enemyBullet || !parents || !parents->enemyBullets) return nullptr;
-    return &world().instantiate(*enemyBullet, {at.x, at.y, 0}, eng::Quat::euler({0, 0, zAngle}),
-                                parents->enemyBullets);
+    return &TakeEnemyShot(world(), *enemyBullet, {at.x, at.y, 0}, eng::Quat::euler({0, 0, zAngle}),
+                          parents->enemyBullets);
 }
 
 void ShootingEnemy::setVelocity(eng::SceneObject& shot, eng::Vec2 velocity) {

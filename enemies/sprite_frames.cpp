@@ -25,6 +25,12 @@ void SpriteFrames::onCreate() {
     });
 }
 
+void SpriteFrames::Restart() {
+    pose = -1;
+    clock_ = 0;
+    shown_ = nullptr;
+}
+
 void SpriteFrames::SetPose(int index) { pose = index >= 0 && index < static_cast<int>(poses.size()) ? index : -1; }
 
 void SpriteFrames::Vanish(float seconds) {

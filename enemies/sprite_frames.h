@@ -29,6 +29,8 @@ public:
 
     void SetPose(int index);
     void Vanish(float seconds);
+    // Back to the first frame of the cycle, as a fresh copy starts.
+    void Restart();
 
 private:
     float clock_ = 0;

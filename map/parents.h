@@ -3,8 +3,12 @@
 // Children of `movableEntities` are carried down with the scrolling ground;
 // every enemy shot is created under `enemyBullets`. Reached as
 // Parents::instance; the first one created wins, a second destroys its object.
+#include <map>
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "util/simple_pool.h"
 
 namespace eng {
 class Transform;
@@ -21,6 +25,17 @@ public:
     // exactly as long as the registry.
     eng::Transform* movableEntities = nullptr;
     eng::Transform* enemyBullets = nullptr;
+
+    // Ended enemy shots waiting to be fired again, one pool per shot template
+    // (enemies/enemy_shot_pool.h). Kept here, off the pool registry, so they
+    // appear in no report. A copy starts empty.
+    struct ShotPools {
+        std::map<std::string, SimplePool<eng::SceneObject>, std::less<>> byTemplate;
+        ShotPools() = default;
+        ShotPools(const ShotPools&) {}
+        ShotPools& operator=(const ShotPools&) { return *this; }
+    };
+    ShotPools enemyShotPools;
 
     // A "Parents" object under `parent` with its two holders, wired before any
     // hook runs (so it can be built inside an inactive scene root).

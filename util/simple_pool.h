@@ -95,13 +95,16 @@ public:
             else
                 made = copy.template getComponent<T>();
         }
-        if (made) {
-            std::erase_if(made_, [](const eng::Ref<T>& r) { return !r.get(); });
-            made_.emplace_back(made);
-            // Room on the stack for everything made, so pushing back never allocates.
-            pool.reserve(made_.size());
-        }
+        if (made) Adopt(made);
         return made;
+    }
+
+    // Counts an object made elsewhere (placed as it was made) as this pool's own.
+    void Adopt(T* made) {
+        std::erase_if(made_, [](const eng::Ref<T>& r) { return !r.get(); });
+        made_.emplace_back(made);
+        // Room on the stack for everything made, so pushing back never allocates.
+        pool.reserve(made_.size());
     }
 
     // Objects waiting in the pool (destroyed ones not counted).

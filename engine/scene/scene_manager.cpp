@@ -7,10 +7,10 @@
 
 namespace eng {
 
-std::vector<SceneObject*> Scene::rootObjects() const {
+std::vector<SceneObject*> Scene::rootObjects(bool includeParked) const {
     std::vector<SceneObject*> out;
     std::vector<SceneObject*> all;
-    world_->findAllObjects(all);
+    world_->findAllObjects(all, includeParked);
     for (SceneObject* o : all)
         if (!o->parentObject() && o->scene() == this) out.push_back(o);
     return out;
@@ -136,7 +136,7 @@ std::shared_ptr<AsyncOperation> SceneManager::unloadAsync(std::string_view name)
 }
 
 void SceneManager::beginUnload(Scene& s, std::shared_ptr<AsyncOperation> op) {
-    std::vector<SceneObject*> roots = s.rootObjects();
+    std::vector<SceneObject*> roots = s.rootObjects(true);  // pooled objects go with their scene
     for (SceneObject* o : roots) world_.destroy(*o);
     s.loaded_ = false;
     if (active_ == &s) {

@@ -21,7 +21,7 @@ public:
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return loaded_; }
-    std::vector<SceneObject*> rootObjects() const;
+    std::vector<SceneObject*> rootObjects(bool includeParked = false) const;
 
 private:
     friend class SceneManager;

@@ -38,6 +38,9 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
     bool isPendingDestroy() const { return pendingDestroy_; }
+    bool isParked() const { return parked_; }
+    // Its place among the world's objects: creation order, as scans meet them.
+    size_t worldOrder() const { return storageIndex_; }
     bool isTemplate() const { return isTemplate_; }
 
     // Components. addComponent on an active object runs onCreate and onEnable at once.
@@ -127,6 +130,8 @@ private:
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
     bool isTemplate_ = false;
+    bool parked_ = false;  // held by a pool: see World::park
+    bool parking_ = false;  // queued to be parked by the destroy pass
     bool persistent_ = false;
     size_t storageIndex_ = 0;
 };

@@ -183,20 +183,21 @@ void World::dontDestroyOnLoad(SceneObject& obj) {
 
 SceneObject* World::findByName(std::string_view name, bool includeInactive) const {
     for (auto& o : objects_)
-        if (o && !o->isTemplate_ && (includeInactive || o->activeInHierarchy_) && o->name() == name) return o.get();
+        if (o && !o->isTemplate_ && !o->parked_ && (includeInactive || o->activeInHierarchy_) && o->name() == name)
+            return o.get();
     return nullptr;
 }
 
 size_t World::objectCount() const {
     size_t n = 0;
     for (auto& o : objects_)
-        if (o && !o->isTemplate_ && o.get() != templateRoot_) ++n;
+        if (o && !o->isTemplate_ && !o->parked_ && o.get() != templateRoot_) ++n;
     return n;
 }
 
-void World::findAllObjects(std::vector<SceneObject*>& out) const {
+void World::findAllObjects(std::vector<SceneObject*>& out, bool includeParked) const {
     for (auto& o : objects_)
-        if (o && !o->isTemplate_ && o.get() != templateRoot_) out.push_back(o.get());
+        if (o && !o->isTemplate_ && (includeParked || !o->parked_) && o.get() != templateRoot_) out.push_back(o.get());
 }
 
 Scene* World::sceneOf(const SceneObject& obj) const { return obj.scene_; }
@@ -207,10 +208,12 @@ void World::setObjectScene(SceneObject& root, Scene* scene) { root.setSceneRecur
 
 void World::registerComponent(Component& c) {
     c.sequence_ = nextSequence_++;
-    if (c.hookMask_ & kHookUpdate) updateList_.push_back(&c);
-    if (c.hookMask_ & kHookPhysicsStep) physicsList_.push_back(&c);
-    if (c.hookMask_ & kHookLateUpdate) lateList_.push_back(&c);
+    if (c.hookMask_ & kHookUpdate) updateList_.push_back({&c, c.sequence_});
+    if (c.hookMask_ & kHookPhysicsStep) physicsList_.push_back({&c, c.sequence_});
+    if (c.hookMask_ & kHookLateUpdate) lateList_.push_back({&c, c.sequence_});
 }
+
+bool World::Listed::stale() const { return c->sequence() != sequence; }
 
 void World::activate(SceneObject& obj) {
     // Components added by these hooks run their own lifecycle in attach.
@@ -249,6 +252,64 @@ void World::queueStart(Component& c) {
     startQueue_.push_back(&c);
 }
 
+void World::park(SceneObject& root, ParkedFn parked, void* context) {
+    if (root.pendingDestroy_ || root.parked_) return;  // dying, or on its way already
+    markDestroy(root);
+    root.parking_ = true;
+    parking_.push_back({&root, parked, context});
+}
+
+void World::parkNow(SceneObject& root) {
+    root.parking_ = false;
+    Parking entry{};
+    auto it = std::find_if(parking_.begin(), parking_.end(), [&](const Parking& p) { return p.root == &root; });
+    if (it != parking_.end()) {
+        entry = *it;
+        parking_.erase(it);
+    }
+    // Switched off as a destroyed tree is, then spared.
+    root.setActive(false);
+    root.transform_.setParent(nullptr, false);
+    std::vector<Transform*>& stack = activationScratch_;
+    const size_t base = stack.size();
+    stack.push_back(&root.transform_);
+    while (stack.size() > base) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        SceneObject& o = *t->owner_;
+        o.parked_ = true;
+        o.pendingDestroy_ = false;
+        for (auto& c : o.components_) c->pendingDestroy_ = false;
+        stack.insert(stack.end(), t->children_.begin(), t->children_.end());
+    }
+    if (entry.parked) entry.parked(entry.context, root);
+}
+
+void World::reviveAsNew(SceneObject& root) {
+    if (!root.parked_) return;
+    // Preorder, components in order: the order cloneTree makes a copy in.
+    std::vector<Transform*>& stack = activationScratch_;
+    const size_t base = stack.size();
+    stack.push_back(&root.transform_);
+    while (stack.size() > base) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        SceneObject& o = *t->owner_;
+        o.parked_ = false;
+        const size_t from = o.storageIndex_;
+        o.storageIndex_ = objects_.size();
+        objects_.push_back(std::move(objects_[from]));
+        for (auto& c : o.components_) {
+            if (c->destroyed_) continue;
+            registerComponent(*c);
+            c->started_ = false;
+            if (c->isActiveAndEnabled()) queueStart(*c);
+        }
+        revivedSinceCompaction_ = true;
+        stack.insert(stack.end(), t->children_.rbegin(), t->children_.rend());
+    }
+}
+
 void World::flushStarts() {
     // Starts may create objects whose starts join this flush.
     for (size_t i = 0; i < startQueue_.size(); ++i) {
@@ -263,12 +324,13 @@ void World::flushStarts() {
 }
 
 void World::runHook(uint32_t hook) {
-    std::vector<Component*>& list =
+    std::vector<Listed>& list =
         hook == kHookUpdate ? updateList_ : hook == kHookPhysicsStep ? physicsList_ : lateList_;
     size_t n = list.size();  // components added meanwhile have not started yet
     for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c->started_ || c->destroyed_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
+        const Listed& e = list[i];
+        Component* c = e.c;
+        if (!c->started_ || c->destroyed_ || !c->enabled_ || !c->owner_->activeInHierarchy_ || e.stale()) continue;
         if (hook == kHookUpdate) c->onUpdate();
         else if (hook == kHookPhysicsStep) c->onPhysicsStep();
         else c->onLateUpdate();
@@ -278,8 +340,7 @@ void World::runHook(uint32_t hook) {
 // ---------------------------------------------------------------- destruction
 
 void World::ownersChanged(SceneObject& root) {
-    SceneChanges::note();
-    if (physics_) physics_->ownersChanged(root);
+    if (physics_ && physics_->ownersChanged(root)) SceneChanges::note();
 }
 
 void World::destroy(SceneObject& obj, float delay, bool unscaled) {
@@ -316,7 +377,7 @@ void World::markDestroy(SceneObject& obj) {
 
 void World::destroy(Component& c) {
     if (c.pendingDestroy_) return;
-    SceneChanges::note();
+    if (c.mattersToPhysics()) SceneChanges::note();
     c.pendingDestroy_ = true;
     componentDestroyQueue_.push_back(&c);
 }
@@ -332,7 +393,7 @@ void World::runComponentDestroyHooks(Component& c) {
     routines_->stopAllOf(&c);
     if (c.created_) c.onDestroy();
     c.destroyed_ = true;
-    SceneChanges::note();
+    if (c.mattersToPhysics()) SceneChanges::note();
 }
 
 void World::runDestroyHooks(SceneObject& obj, DestroyScratch& s) {
@@ -377,7 +438,10 @@ void World::processDestroys() {
         // Copied out, not swapped: the queues keep their room for the next frame.
         s.objs.assign(destroyQueue_.begin(), destroyQueue_.end());
         destroyQueue_.clear();
-        for (size_t i = 0; i < s.objs.size(); ++i) runDestroyHooks(*s.objs[i], s);
+        for (size_t i = 0; i < s.objs.size(); ++i) {
+            if (s.objs[i]->parking_ && !destroyingAll_) parkNow(*s.objs[i]);
+            else runDestroyHooks(*s.objs[i], s);
+        }
         s.comps.assign(componentDestroyQueue_.begin(), componentDestroyQueue_.end());
         componentDestroyQueue_.clear();
         for (Component* c : s.comps) {
@@ -386,13 +450,14 @@ void World::processDestroys() {
             freedComponents.push_back(c);
         }
     }
-    if (freed.empty() && freedComponents.empty()) return;
+    if (freed.empty() && freedComponents.empty() && !revivedSinceCompaction_) return;
+    revivedSinceCompaction_ = false;
 
-    auto dead = [](Component* c) { return c->destroyed_; };
-    std::erase_if(updateList_, dead);
-    std::erase_if(physicsList_, dead);
-    std::erase_if(lateList_, dead);
-    std::erase_if(startQueue_, dead);
+    auto gone = [](const Listed& e) { return e.c->destroyed_ || e.stale(); };
+    std::erase_if(updateList_, gone);
+    std::erase_if(physicsList_, gone);
+    std::erase_if(lateList_, gone);
+    std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
 
     for (Component* c : freedComponents) {
         SceneObject& owner = *c->owner_;

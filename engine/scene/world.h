@@ -67,7 +67,7 @@ public:
     template <class T>
     T* findFirst(bool includeInactive = false) const {
         for (auto& o : objects_)
-            if (o && !o->isTemplate_ && (includeInactive || o->activeInHierarchy_))
+            if (o && !o->isTemplate_ && !o->parked_ && (includeInactive || o->activeInHierarchy_))
                 for (auto& c : o->components_)
                     if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
@@ -75,12 +75,12 @@ public:
     template <class T>
     void findAll(std::vector<T*>& out, bool includeInactive = false) const {
         for (auto& o : objects_)
-            if (o && !o->isTemplate_ && (includeInactive || o->activeInHierarchy_))
+            if (o && !o->isTemplate_ && !o->parked_ && (includeInactive || o->activeInHierarchy_))
                 for (auto& c : o->components_)
                     if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
     size_t objectCount() const;
-    void findAllObjects(std::vector<SceneObject*>& out) const;
+    void findAllObjects(std::vector<SceneObject*>& out, bool includeParked = false) const;
 
     // Systems.
     RoutineScheduler& routines() { return *routines_; }
@@ -102,6 +102,19 @@ public:
     // Per-phase wall time of each frame is added to `p` while it is set; null stops it.
     FrameProfiler* frameProfiler() const { return profiler_; }
     void setFrameProfiler(FrameProfiler* p) { profiler_ = p; }
+
+    // Pooled objects, so that a pool changes nothing a run can see. park goes
+    // as destroy(root) goes, up to the end of the frame's destroy pass, where
+    // the tree is switched off and parked instead of destroyed: nobody's
+    // child, skipped by lookups, counts and the state hash, and handed to
+    // `parked` (its onDestroy hooks never run). reviveAsNew brings a parked
+    // tree back in the place a fresh copy would take: last in creation order
+    // (objects, hooks, trigger contacts, animators), every component starting
+    // again at the first start flush after it is active; onCreate does not
+    // run again.
+    using ParkedFn = void (*)(void* context, SceneObject& root);
+    void park(SceneObject& root, ParkedFn parked, void* context);
+    void reviveAsNew(SceneObject& root);
 
     // Runs pending onStart hooks (creation order). Called by the frame loop;
     // exposed for hosts that build a scene outside a frame.
@@ -149,8 +162,23 @@ private:
     WorldConfig config_;
     Time time_;
     StepAccumulator steps_;
-    std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
-    std::vector<Component*> updateList_, physicsList_, lateList_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; revived objects leave holes
+    // Hook lists in creation order. A revived component is listed again at
+    // the end under its new sequence; the entry it leaves behind is stale.
+    struct Listed {
+        Component* c;
+        uint64_t sequence;
+        bool stale() const;
+    };
+    std::vector<Listed> updateList_, physicsList_, lateList_;
+    bool revivedSinceCompaction_ = false;
+    struct Parking {
+        SceneObject* root;
+        ParkedFn parked;
+        void* context;
+    };
+    std::vector<Parking> parking_;  // waiting for the destroy pass
+    void parkNow(SceneObject& root);
     std::vector<Component*> startQueue_;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
