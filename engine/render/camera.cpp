@@ -8,15 +8,42 @@
 
 namespace eng {
 
+namespace {
+
+// The cameras switched on, of every world: main() is asked many times a frame,
+// and a scan of every component of the scene cost more than the frame.
+std::vector<Camera*>& liveCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+// Which of two comes first among the world's objects, and then among its
+// object's components: the order a scan of the scene meets them in.
+bool comesFirst(const Camera& a, const Camera& b) {
+    const SceneObject& oa = a.sceneObject();
+    const SceneObject& ob = b.sceneObject();
+    if (&oa != &ob) return oa.worldOrder() < ob.worldOrder();
+    for (const auto& c : oa.components())
+        if (c.get() == &a || c.get() == &b) return c.get() == &a;
+    return false;
+}
+
+}  // namespace
+
 Camera* Camera::main(World& world) {
     static const Tag kMain("MainCamera");
-    static std::vector<Camera*> found;  // reused: asked every frame
-    found.clear();
-    world.findAll(found);
-    for (Camera* c : found)
-        if (c->enabled() && c->sceneObject().compareTag(kMain)) return c;
-    return nullptr;
+    Camera* first = nullptr;
+    for (Camera* c : liveCameras())
+        if (&c->world() == &world && c->isActiveAndEnabled() && c->sceneObject().compareTag(kMain) &&
+            (!first || comesFirst(*c, *first)))
+            first = c;
+    return first;
 }
+
+Camera::~Camera() { std::erase(liveCameras(), this); }
+void Camera::onEnable() { liveCameras().push_back(this); }
+void Camera::onDisable() { std::erase(liveCameras(), this); }
+void Camera::onDestroy() { std::erase(liveCameras(), this); }
 
 Vec2 Camera::screenSize() const { return world().input().screenSize(); }
 

@@ -14,6 +14,11 @@ public:
     // The first active camera tagged "MainCamera", or null.
     static Camera* main(World& world);
 
+    ~Camera() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
     float orthographicSize() const { return orthographicSize_; }
     void setOrthographicSize(float s) { orthographicSize_ = s > 1e-4f ? s : 1e-4f; }
     Color backgroundColor() const { return background_; }

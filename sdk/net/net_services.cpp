@@ -38,9 +38,10 @@ void uninstallNetServices() {
 }
 
 void waitForNetwork(eng::World& world, double seconds) {
-    std::vector<XHttpClient*> clients;
-    world.findAll(clients, true);
-    std::erase_if(clients, [](const XHttpClient* c) { return !c->busy(); });
+    static std::vector<XHttpClient*> clients;  // reused: asked after every headless frame
+    clients.clear();
+    for (XHttpClient* c : XHttpClient::All())
+        if (c->busy() && &c->world() == &world) clients.push_back(c);  // busy: it has sent, so it is placed
     if (clients.empty()) return;
     // Each client has its own sockets: share the time out between them.
     const int slice = std::max(1, int(seconds * 1000 / double(clients.size())));

@@ -63,10 +63,21 @@ XHttpClient& XHttpClient::CreateInstance(eng::World& world, const HttpLimits& li
     return client;
 }
 
-XHttpClient::XHttpClient() : state_(std::make_shared<State>(HttpLimits{})) {}
+namespace {
+std::vector<XHttpClient*>& liveClients() {
+    static std::vector<XHttpClient*> clients;
+    return clients;
+}
+}  // namespace
+
+XHttpClient::XHttpClient() : state_(std::make_shared<State>(HttpLimits{})) { liveClients().push_back(this); }
 XHttpClient::XHttpClient(const XHttpClient& o)
-    : eng::ComponentT<XHttpClient>(o), state_(std::make_shared<State>(o.limits())) {}
-XHttpClient::~XHttpClient() = default;
+    : eng::ComponentT<XHttpClient>(o), state_(std::make_shared<State>(o.limits())) {
+    liveClients().push_back(this);
+}
+XHttpClient::~XHttpClient() { std::erase(liveClients(), this); }
+
+const std::vector<XHttpClient*>& XHttpClient::All() { return liveClients(); }
 
 void XHttpClient::onUpdate() { state_->transport.poll(); }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/routine/task.h"
 #include "engine/scene/component.h"
@@ -65,6 +66,10 @@ public:
     bool waitForActivity(int ms) { return state_->transport.waitForActivity(ms); }
     // A transfer is on the wire.
     bool busy() const { return state_->transport.running() > 0; }
+    // Every client alive in the process, of any world: the headless loop asks
+    // after every frame, where a scan of the scene's components cost more
+    // than the frame.
+    static const std::vector<XHttpClient*>& All();
 
     void onUpdate() override;
 

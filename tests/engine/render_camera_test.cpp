@@ -83,5 +83,42 @@ TEST(render_Camera, MainIsTheFirstActiveCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main(w), &second);
 }
 
+// main() answers from the cameras switched on; it must still answer as a scan
+// of the scene in object order would, whatever order they came on in.
+TEST(render_Camera, MainFollowsCamerasSwitchedOnAndOffAndGone) {
+    testing::TestWorld tw;
+    World& w = tw.world();
+    testing::TestWorld other;  // a camera of another world is never the answer
+    other.world().create("elsewhere").setTag("MainCamera");
+    other.world().findByName("elsewhere")->addComponent<Camera>();
+    auto tagged = [&](const char* name) -> SceneObject& {
+        SceneObject& o = w.create(name);
+        o.setTag("MainCamera");
+        return o;
+    };
+    SceneObject& early = tagged("early");  // its camera comes last
+    Camera& a = tagged("a").addComponent<Camera>();
+    SceneObject& b = tagged("b");
+    Camera& second = b.addComponent<Camera>();
+    EXPECT_EQ(Camera::main(w), &a);
+    a.setEnabled(false);
+    EXPECT_EQ(Camera::main(w), &second);
+    a.setEnabled(true);
+    EXPECT_EQ(Camera::main(w), &a);
+    Camera& late = early.addComponent<Camera>();
+    EXPECT_EQ(Camera::main(w), &late) << "object order, not the order they came on";
+    Camera& sameObject = b.addComponent<Camera>();
+    w.destroy(late);
+    w.destroy(a.sceneObject());
+    tw.frame();
+    EXPECT_EQ(Camera::main(w), &second) << "a camera destroyed, then its object";
+    second.setEnabled(false);
+    EXPECT_EQ(Camera::main(w), &sameObject);
+    w.destroy(b);
+    tw.frame();
+    EXPECT_EQ(Camera::main(w), nullptr);
+    EXPECT_NE(Camera::main(other.world()), nullptr);
+}
+
 }  // namespace
 }  // namespace eng
