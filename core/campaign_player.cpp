@@ -14,6 +14,7 @@
 #include "ui/ui_automation.h"
 #include "ui/ui_library.h"
 #include "ui/ui_manager.h"
+#include "ui/viking_slideshow.h"
 
 namespace rs {
 namespace {
@@ -108,7 +109,7 @@ void CampaignPlayer::followRun() {
     }
     if (videoTried_ && !plainCollect_ && UIManager::instance->rewardCollected) ++r.videos;
     spendLevel_ = valueOf(lib->currentLevel);
-    buyingDone_ = false;
+    buyingDone_ = heroChosen_ = false;
     if (wonLevels_ >= levels || (!runWon_ && r.attempts >= kMaxAttempts)) finish();
 }
 
@@ -144,6 +145,20 @@ void CampaignPlayer::inMenu() {
         const int give = cost - lib.energy->Value;
         lib.AddEnergyFromUIEvent->Raise(give);
         row(spendLevel_).energyGiven += give;
+    }
+    // The newest hero the levels have unlocked, as a player tries it: right
+    // along the carousel until a hero cannot be played, then one back.
+    if (!heroChosen_) {
+        const VikingSlideshow* slides = UIManager::instance->GetVikingSlideshow();
+        if (!slides) {
+            heroChosen_ = true;
+        } else if (!slides->playAllowed()) {
+            press("btn_prevViking");
+            heroChosen_ = true;
+        } else if (!press("btn_nextViking")) {
+            heroChosen_ = true;
+        }
+        return;
     }
     if (!buyingDone_) {
         // A buy that took nothing: the coins ran out (or the hero is at its top).

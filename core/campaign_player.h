@@ -1,6 +1,6 @@
 #pragma once
 // Automation: a player going through the levels in a row, on the screens a
-// person uses. In the menu it buys the shown hero's levels while the coins
+// person uses. In the menu it picks the newest hero unlocked, buys its levels while the coins
 // last and presses play; in a run the autoplay bot steers; at the end it
 // revives when a revive is offered, collects the reward (through the video
 // when there is one to watch), accepts a new hero, declines the tryout, and
@@ -22,7 +22,7 @@ class CampaignPlayer : public eng::ComponentT<CampaignPlayer> {
 public:
     static constexpr int kMaxAttempts = 5;        // tries at one level before the campaign gives up
     static constexpr float kTapEverySeconds = 0.25f;  // unscaled: a person's pace between presses
-    static constexpr float kVideoPatience = 30;   // unscaled seconds a video may take before collecting plainly
+    static constexpr float kVideoPatience = 12;   // unscaled seconds a video may take before collecting plainly
 
     struct Level {
         int level = 0;
@@ -73,6 +73,7 @@ private:
     double nextTapAt_ = 0;     // unscaled
     int coinsBeforeBuy_ = -1;  // set while a buy tap waits for its answer
     bool buyingDone_ = false;  // this menu visit bought all it could
+    bool heroChosen_ = false;  // this menu visit picked the hero to play
     double videoAskedAt_ = -1; // the reward screen's video request, unscaled
     bool videoTried_ = false;
     bool plainCollect_ = false;

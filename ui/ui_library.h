@@ -35,7 +35,7 @@ public:
     static inline eng::Ref<UILibrary> instance;
 
     // Popups (null until the screen that owns one exists).
-    eng::Ref<PopupScript> Popup_WheelofFortune, popup_coins;
+    eng::Ref<PopupScript> Popup_WheelofFortune, popup_coins, popup_options, popup_rateUs;
     eng::Ref<eng::SceneObject> popup_exitConfirm;
     eng::Ref<PopupScript> popup_newHero, popup_shop, popup_calendar, popup_energy, popup_earning, popup_tradeGold,
         popup_tradeEnergy;

@@ -122,9 +122,11 @@ void UIManager::HidePopupOrExit() {
     if (!exit) return;
     // Over a stopped run the dialog's backdrop lets fingers through to the
     // run's touch surface (nothing of the menu is there to press), so "stay"
-    // finds the finger as it is; over the menu it blocks the buttons below.
+    // finds the finger as it is; over the menu or the end-of-run screens it
+    // blocks the buttons below.
+    const bool blocks = gameState == LevelStatus::Menu || endOfRunShown;
     for (eng::ui::Image* backdrop : exit->getComponentsInChildren<eng::ui::Image>(true))
-        if (backdrop->sceneObject().name() == kExitBackdrop) backdrop->raycastTarget = gameState == LevelStatus::Menu;
+        if (backdrop->sceneObject().name() == kExitBackdrop) backdrop->raycastTarget = blocks;
     exit->setActive(true);
 }
 

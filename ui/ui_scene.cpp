@@ -23,6 +23,8 @@
 #include "progression/bottom_menu.h"
 #include "progression/tutorial_upgrade.h"
 #include "progression/viking_upgrade_fx.h"
+#include "sdk/ads/admanager.h"
+#include "ui/end_of_run_adverts.h"
 #include "ui/layout/layout_kit.h"
 #include "ui/loading_script.h"
 #include "ui/pause_screen.h"
@@ -256,6 +258,7 @@ UiScene buildUiScene(eng::World& w, const eng::AssetDb& db, const UiSceneOptions
     UiWiring& wiring = managerObject.addComponent<UiWiring>();
     wire(wiring, ui, lib, db, menu, icons);
     wireEndOfRun(wiring, ui, lib, db, *splash, pause);
+    if (admanager* ads = admanager::instance.get()) wireEndOfRunAdverts(ui, *ads);
 
     overlay.setActive(true);
     endOfRun.setActive(true);

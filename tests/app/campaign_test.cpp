@@ -1,6 +1,7 @@
 // The campaign helper: the bot plays levels in order on one store, the run
 // coins are collected, the hero follows the player's level and the coins
 // buy upgrades; the curve comes out one row per level.
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -85,8 +86,11 @@ TEST(Campaign, ThroughTheScreensTheLevelsAreWonAndTheCoinsAddUp) {
         EXPECT_GT(l["runCoins"].get<int>(), 0);
         // Credited once, plainly or four times over for a watched video.
         const int videos = l["videos"].get<int>();
-        if (videos == 0) EXPECT_EQ(l["coinsEarned"], l["runCoins"]);
-        if (videos == l["attempts"].get<int>()) EXPECT_EQ(l["coinsEarned"], 4 * l["runCoins"].get<int>());
+        if (videos == 0) {
+            EXPECT_EQ(l["coinsEarned"], l["runCoins"]);
+        } else if (videos == l["attempts"].get<int>()) {
+            EXPECT_EQ(l["coinsEarned"], 4 * l["runCoins"].get<int>());
+        }
         earned += l["coinsEarned"].get<int>();
         spent += l["coinsSpent"].get<int>();
     }
@@ -94,6 +98,32 @@ TEST(Campaign, ThroughTheScreensTheLevelsAreWonAndTheCoinsAddUp) {
     EXPECT_EQ(c["coinsAtEnd"], (*report)["run"]["coins"]);
     EXPECT_EQ((*report)["run"]["currentLevel"], 4) << "the level the player has reached";
     EXPECT_EQ((*report)["ui"]["panel"], "menu");
+}
+
+// Through the desktop advert: a video watched to its end pays the run's coins
+// four times over, a closed one nothing (the coins are then collected plainly).
+TEST(Campaign, TheRewardScreensVideoPaysFourTimesOnlyWhenWatched) {
+    for (const bool watched : {true, false}) {
+        SCOPED_TRACE(watched ? "watched" : "closed");
+        TestDir dir;
+        const std::string host = (dir / "host.json").string();
+        std::ofstream(host) << (watched ? R"({"rewardedVideo": [{"answer": "watch", "seconds": 2}]})"
+                                        : R"({"rewardedVideo": [{"answer": "close", "closeAfter": 1}]})");
+        std::ostringstream out, err;
+        const int code = runestorm::runMain({"--headless", "--campaign", "1", "--sdk-host", host, "--prefs",
+                                             (dir / "prefs.sqlite3").string(), "--report", "-"},
+                                            runestormHooks(), out, err);
+        ASSERT_EQ(code, runestorm::kExitOk) << err.str();
+        const auto report = eng::parseJson(out.str());
+        ASSERT_TRUE(report && report->contains("campaign"));
+        const eng::Json& l = (*report)["campaign"]["levels"][0];
+        SCOPED_TRACE(l.dump());
+        ASSERT_EQ(l["attempts"], 1);
+        ASSERT_GT(l["runCoins"].get<int>(), 0);
+        EXPECT_EQ(l["videos"], watched ? 1 : 0);
+        EXPECT_EQ(l["coinsEarned"].get<int>(), (watched ? 4 : 1) * l["runCoins"].get<int>());
+        EXPECT_EQ((*report)["run"]["coins"], l["coinsEarned"]);
+    }
 }
 
 }  // namespace

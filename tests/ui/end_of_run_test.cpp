@@ -362,6 +362,26 @@ TEST_P(Tryout, DeclinedLeadsToTheReviveScreen) {
 }
 INSTANTIATE_TEST_SUITE_P(EndOfRun, Tryout, ::testing::Bool());
 
+// The back key over the reward screen asks to leave; the question covers the
+// screen's buttons until it is answered.
+TEST_F(EndOfRun, TheExitQuestionOverTheRewardScreenKeepsItsButtonsFromTaps) {
+    bootAt(2);
+    const int before = var("coins").Value;
+    startRun(8);
+    app().game->CompleteLevel();
+    until([&] { return shown("btn_gotoMain"); });
+    const eng::Vec2 collect = button("btn_gotoMain")->centre;
+    back();
+    ASSERT_TRUE(ui().IsExitConfirmShown());
+    EXPECT_FALSE(button("btn_gotoMain")->interactable);
+    injectTap(tw.world(), collect);
+    tw.frames(2);
+    EXPECT_EQ(var("coins").Value, before);
+    ASSERT_TRUE(tap("btn_stay"));
+    ASSERT_TRUE(tap("btn_gotoMain", 1));
+    EXPECT_EQ(var("coins").Value, before + 8);
+}
+
 // The new hero of the level just reached waits for the player; closing its
 // popup any way counts as seeing it, and the reward screen goes on.
 TEST_F(EndOfRun, TheNewHeroPopupHoldsTheRewardScreenUntilClosedEvenByTheBackKey) {

@@ -18,6 +18,7 @@
 #include "core/game_manager.h"
 #include "player/player_script.h"
 #include "ui/new_hero_popup.h"
+#include "ui/popup_script.h"
 #include "ui/victory_splash_control.h"
 
 namespace rs::testing {
@@ -134,6 +135,22 @@ TEST_F(Screens, RunDisplays) {
         tw.world().input().pointerDown(0, {screen.x * 0.5f, screen.y * 0.8f});
         tw.advance(3);
         expectScreen(r.name);
+    }
+}
+
+TEST_F(Screens, SmallPopups) {
+    boot(3);
+    for (const char* name : {"popup_options", "popup_rateUs", "popup_shop"}) {
+        SCOPED_TRACE(name);
+        PopupScript* popup = name == std::string("popup_options") ? lib().popup_options.get()
+                             : name == std::string("popup_rateUs") ? lib().popup_rateUs.get()
+                                                                     : lib().popup_shop.get();
+        ASSERT_NE(popup, nullptr);
+        ui().ShowPopup(popup);
+        tw.frames(40);
+        expectScreen(name);
+        ui().ClosePopups();
+        tw.frames(30);
     }
 }
 

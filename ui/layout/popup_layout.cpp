@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "progression/app_data.h"
 #include "ui/custom_button.h"
-#include "ui/layout/layout_kit.h"
+#include "ui/layout/popup_kit.h"
 #include "ui/new_hero_popup.h"
 #include "ui/pop_in.h"
 #include "ui/popup_tryout.h"
@@ -22,14 +22,7 @@ using namespace uib;
 using eng::Vec2;
 
 constexpr float kOffScreenY = -2400;  // below every screen shape
-constexpr eng::Color kDim{0, 0, 0, 0.6f};
-
-CustomButton& wideButton(const Kit& k, eng::SceneObject& parent, const std::string& name, const char* sprite,
-                         const std::string& caption, Vec2 anchor, Vec2 position) {
-    CustomButton& b = button(k.w, parent, name, sprite, anchor, {340, 140}, position);
-    label(k.w, b.sceneObject(), "Caption", caption, kCentre, {320, 110}, {0, 4}, style(54, kCream));
-    return b;
-}
+constexpr eng::Color kDim = kPopupDim;
 
 // A plain popup: the whole screen dimmed and blocked, a framed panel that pops in.
 eng::SceneObject& plainPopup(const Kit& k, eng::SceneObject& canvas, const std::string& name, Vec2 size,
@@ -62,22 +55,6 @@ void buildExit(const Kit& k, eng::SceneObject& canvas) {
     });
     exit.setActive(false);
     k.lib.popup_exitConfirm = &exit;
-}
-
-// A popup of the base class over its dimming backdrop, with a framed panel.
-template <class P>
-P& popupFrame(const Kit& k, eng::SceneObject& canvas, const std::string& name, Vec2 size, eng::SceneObject*& box) {
-    eng::World& w = k.w;
-    eng::ui::Image& dim = backdrop(w, canvas, name + "Dim", kDim, true);
-    dim.setAlpha(0);
-    dim.sceneObject().setActive(false);
-    eng::SceneObject& o = fill(w, canvas, name);
-    auto& popup = o.addComponent<P>();
-    popup.bgWhitePopups = &dim;
-    box = &rect(w, o, "Panel", kCentre, size);
-    panel(w, *box, "Frame", "panel_frame", kCentre, size);
-    group(o);
-    return popup;
 }
 
 void buildNewHero(const Kit& k, eng::SceneObject& canvas) {
@@ -120,6 +97,23 @@ void buildTryout(const Kit& k, eng::SceneObject& canvas) {
 
 }  // namespace
 
+CustomButton& wideButton(const Kit& k, eng::SceneObject& parent, const std::string& name, const char* sprite,
+                         const std::string& caption, Vec2 anchor, Vec2 position) {
+    CustomButton& b = button(k.w, parent, name, sprite, anchor, {340, 140}, position);
+    label(k.w, b.sceneObject(), "Caption", caption, kCentre, {320, 110}, {0, 4}, style(54, kCream));
+    return b;
+}
+
+CustomButton& closeButton(const Kit& k, eng::SceneObject& box, const std::string& name) {
+    CustomButton& b = button(k.w, box, name, "ui_red", kTopRight, {110, 110}, {30, 30});
+    label(k.w, b.sceneObject(), "Caption", "X", kCentre, {100, 100}, {0, 4}, style(60, kCream));
+    eng::Ref<UILibrary> lib(&k.lib);
+    b.onClick.add([lib] {
+        if (UILibrary* l = lib.get()) raiseIfSet(l->RequestClosePopupsEvent);
+    });
+    return b;
+}
+
 eng::SceneObject& buildPopups(const Kit& k) {
     eng::SceneObject& canvas = uib::canvas(k.w, nullptr, "PopupCanvas", kPopupCanvasOrder);
     eng::SceneObject& marker = rect(k.w, canvas, "MarkerTargetPopupHide", kCentre, {10, 10}, {0, kOffScreenY});
@@ -127,6 +121,7 @@ eng::SceneObject& buildPopups(const Kit& k) {
     buildExit(k, canvas);
     buildNewHero(k, canvas);
     buildTryout(k, canvas);
+    buildSmallPopups(k, canvas);
     return canvas;
 }
 
