@@ -167,6 +167,9 @@ TEST_F(Menu, TooLittleEnergyShowsTheTipAsksForTheShopAndStartsNothing) {
     EXPECT_TRUE(ui().tip_noEnergy->sceneObject().activeSelf());
     EXPECT_EQ(tipText(), "需要 5<sprite name=\"icon_energy\">  (体力)");
     EXPECT_EQ(shopRequests, 1);
+    // The shop came up over the menu; closed, the play button is there again.
+    back();
+    tw.frames(30);
     var("energy").SetValue(5);
     ASSERT_TRUE(tap("btn_play"));
     EXPECT_FALSE(ui().tip_noEnergy->sceneObject().activeSelf());
