@@ -116,7 +116,7 @@ void CampaignPlayer::followRun() {
 void CampaignPlayer::act() {
     UIManager& ui = *UIManager::instance;
     // What stands between the player and the game first.
-    if (press("btn_stay") || press("btn_acceptHero") || press("btn_cancel")) return;
+    if (press("btn_stay") || press("btn_acceptHero") || press("btn_cancel") || press("btn_closeCalendar")) return;
     if (ui.lossScreenShown()) {
         if (ui.reviveOnOffer() && (ui.showRewardedVideo || !ui.reviveIcon || !ui.reviveIcon->shown()))
             press("btn_revive");

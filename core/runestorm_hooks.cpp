@@ -12,6 +12,7 @@
 #include "core/game_event_base.h"
 #include "core/run_scene.h"
 #include "ui/game_scenes.h"
+#include "ui/dailies/dailies_automation.h"
 #include "ui/ui_automation.h"
 #include "enemies/hazards/hazard_templates.h"
 #include "engine/assets/asset_db.h"
@@ -152,7 +153,11 @@ void report(runestorm::AppContext& ctx, eng::Json& out) {
     if (const ServerInfoProbe* probe = ctx.world.findFirst<ServerInfoProbe>(true)) out["net"] = probe->report();
     out["sdk"] = SdkAutomation::report(ctx.world);
     out["ui"] = uiReport(ctx.world);
-    if (const eng::AssetDb* db = ctx.world.assets()) out["dailies"] = dailiesReport(ctx.world, *db);
+    if (const eng::AssetDb* db = ctx.world.assets()) {
+        eng::Json dailies = dailiesReport(ctx.world, *db);
+        if (dailies.contains("wheel")) dailies["wheel"]["lastSpin"] = wheelSpinReport(ctx.world);
+        out["dailies"] = std::move(dailies);
+    }
 }
 
 std::optional<eng::Vec2> scriptTap(runestorm::AppContext& ctx, const std::string& name) {

@@ -106,6 +106,9 @@ void wire(UiWiring& wiring, UIManager& ui, UILibrary& lib, const eng::AssetDb& d
     wiring.on(db.get<GameEvent>("spawnDailyDiamondsEvent"), [manager] {
         if (UIManager* m = manager.get()) m->HandleSpawnDailyDiamonds50();
     });
+    wiring.on(db.get<IntEvent>("updateSecondsToEnergyLeft"), [manager](const int& seconds) {
+        if (UIManager* m = manager.get()) m->SetReplenishEnergyValue(seconds);
+    });
     // Coins and gems dropped in a run fly to the run's counter; rewards in the menu to the balances.
     eng::Ref<ResourceWaveContainer> waves(&icons);
     wiring.on(db.get<CoinDropEvent>("onCoinDropEnemyEvent"), [waves](const CoinDropData& d) {

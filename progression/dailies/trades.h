@@ -8,6 +8,7 @@
 
 #include "core/int_variable.h"
 #include "core/game_event.h"
+#include "sdk/ads/reward_keys.h"
 
 namespace eng {
 class Prefs;
@@ -19,9 +20,9 @@ class Config;
 class UpgradeData;
 
 // Reward keys of the advert trades, and what the energy advert gives.
-constexpr int kCoinTradeKey = 10;
-constexpr int kEnergyTradeKey = 15;
-constexpr int kEnergyAdvertAmount = 50;
+constexpr int kCoinTradeKey = RewardKey::CoinTrade;
+constexpr int kEnergyTradeKey = RewardKey::EnergyTrade;
+constexpr int kEnergyAdvertAmount = RewardKey::kEnergyTradeAmount;
 
 enum class TradeKind { CoinsForAdvert, EnergyForAdvert, GemsForCoins, GemsForEnergy };
 

@@ -42,6 +42,9 @@ CustomButton& closeButton(const Kit& k, eng::SceneObject& box, const std::string
 
 // The options, rate-us and shop popups.
 void buildSmallPopups(const Kit& k, eng::SceneObject& canvas);
+// The daily popups (ui/dailies/dailies_layout.cpp): quests, calendar, wheel,
+// idle earnings and the gem trades, wired to the menu's buttons.
+void buildDailyPopups(const Kit& k, eng::SceneObject& canvas);
 
 }  // namespace layout
 }  // namespace rs

@@ -29,7 +29,7 @@ eng::SceneObject& plainPopup(const Kit& k, eng::SceneObject& canvas, const std::
                              eng::SceneObject*& box) {
     eng::World& w = k.w;
     eng::SceneObject& o = fill(w, canvas, name);
-    backdrop(w, o, "Dim", kDim, true);
+    backdrop(w, o, "Dim", kPopupDim, true);
     box = &rect(w, o, "Panel", kCentre, size);
     box->addComponent<PopIn>();
     panel(w, *box, "Frame", "panel_frame", kCentre, size);
@@ -122,6 +122,7 @@ eng::SceneObject& buildPopups(const Kit& k) {
     buildNewHero(k, canvas);
     buildTryout(k, canvas);
     buildSmallPopups(k, canvas);
+    buildDailyPopups(k, canvas);
     return canvas;
 }
 
