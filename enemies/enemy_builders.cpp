@@ -53,6 +53,7 @@ constexpr const char* kCreatureLayer = "Default";
 constexpr const char* kShotLayer = "Foreground";
 constexpr int kLifeBarOrder = 20;
 constexpr int kShieldOrder = 5;
+constexpr size_t kMaxDeathToggles = 16;
 constexpr float kBodyFps = 6;
 constexpr std::string_view kFamily = "Enemy";
 // Life-bar pieces: 56 x 7 px sprites with their pivot on the left edge.
@@ -141,15 +142,15 @@ void addShooter(eng::World& w, eng::SceneObject& root, const std::string& kind, 
 // otherwise go on sparking through the death animation).
 void addDeathToggles(eng::World& w, eng::SceneObject& root, const Json& list) {
     EnemyOnDeathToggle& toggle = root.addComponent<EnemyOnDeathToggle>();
-    int i = 0;
     for (const Json& f : list) {
+        if (toggle.toggledObject.size() == kMaxDeathToggles) break;
         if (!f.is_object()) continue;
         eng::SceneObject* o = nullptr;
         if (const std::string hazard = jsonGet(f, "hazard", std::string()); !hazard.empty()) {
             o = attachHazard(root, hazard);
             if (!o) continue;  // the template library has said which name is missing
         } else {
-            o = &w.create("DeathToggle" + std::to_string(i++), &root.transform());
+            o = &w.create("DeathToggle" + std::to_string(toggle.toggledObject.size()), &root.transform());
             const std::string layer = jsonGet(f, "layer", std::string(kCreatureLayer));
             eng::SpriteRenderer& r =
                 addSprite(*o, sprite(jsonGet(f, "sprite", "")), layer.c_str(), jsonGet(f, "order", kShieldOrder));

@@ -11,7 +11,11 @@
 //     "dvergar", "harri", "shooter", "dokkalfar", "shaman", "sorcerer"),
 //     kindParams {the kind's fields}, aimPlayer (bool),
 //     shooter {bullet, cadency, attackDist, bulletSpeed, muzzle [x, y],
-//              timedByClip (bool)}, shield {sprite, at [x, y]}
+//              timedByClip (bool)}, shield {sprite, at [x, y]},
+//     spin (degrees per second for the body), onDeathSpawn (a template
+//     left where it dies), deathToggles [{sprite, at, layer, order,
+//     additive, active} or {hazard, at, active}, ...] (up to 16, flipped
+//     when it dies)
 // "telegraphed": a charger. Root TelegraphedEnemy; a "Warning" child (its
 //   own animator and sprite, hidden until the charge is announced) and a
 //   "Body" child that carries the motion (Body2D, trigger, sprite).

@@ -1,5 +1,6 @@
 #include "enemies/bosses/boss_builders.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ constexpr float kBodyFps = 4;
 constexpr std::string_view kFamily = "Boss";
 constexpr int kShieldOrder = 5;
 constexpr int kAuraOrder = -1;  // under the skald
+constexpr int kMaxHealLines = 16;   // one per minion it can heal at once; more is a broken file
+constexpr size_t kMaxMinions = 32;
 
 
 
@@ -116,6 +119,7 @@ void addMinions(eng::SceneObject& root, const Json& m) {
     const std::string controller = jsonGet(m, "animator", "");
     int i = 0;
     for (const Json& point : *at) {
+        if (minions.m_minions_animator.size() == kMaxMinions) break;
         eng::SceneObject& o = root.world().create("Minion" + std::to_string(i++), &root.transform());
         o.transform().setLocalPosition(asPoint(point));
         minions.m_minions_animator.emplace_back(&addAnimator(o, bossAnimators(), controller, kFamily));
@@ -217,7 +221,7 @@ void buildSkald(eng::SceneObject& root, const Json& p, const BossContent&) {
     if (!look.empty()) addSprite(aura, sprite(look), kCreatureLayer, kAuraOrder);
     SkaldBuffScript& buff = aura.addComponent<SkaldBuffScript>();
     buff.healPercentOfHealth = jsonGet(p, "healPercentOfHealth", buff.healPercentOfHealth);
-    const int lines = jsonGet(p, "healLines", 3);
+    const int lines = std::clamp(jsonGet(p, "healLines", 3), 0, kMaxHealLines);
     for (int i = 0; i < lines; ++i)
         if (eng::SceneObject* line = attachHazard(root, "HealLine"))
             if (auto* l = line->getComponentInChildren<LineConnectionScript>(true)) buff.healLines.emplace_back(l);

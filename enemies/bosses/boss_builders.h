@@ -12,7 +12,10 @@
 //     shooter {bullet, attackDist, bulletSpeed, muzzle (a point's name)},
 //     shield {sprite, at [x, y]} (child "Shield" with EnemyShieldFX),
 //     grip [x, y] (the giant's slowing grip there), deathFx, deathFxScale,
-//     fields {the kind's own values; see each boss header}
+//     fields {the kind's own values; see each boss header},
+//     appear {state, layer, randomPos, objects [names]} (AppearObject),
+//     minions {sprite, frames, poses, fps, order, animator, at [[x, y], ...]}
+//       (up to 32 decorative minions driven by BossMinions)
 // "tentacle": root with EnemyScript, TentacleScript, an Animator (bool
 //   "out"), a "Body" sprite child and a "Hitbox" child (tag "Enemy", circle
 //   trigger) that is live only while the tentacle is out.
