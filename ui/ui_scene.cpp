@@ -27,6 +27,7 @@
 #include "ui/end_of_run_adverts.h"
 #include "ui/layout/layout_kit.h"
 #include "ui/loading_script.h"
+#include "ui/menu_sdk.h"
 #include "ui/pause_screen.h"
 #include "ui/popup_tryout.h"
 #include "ui/splash_screen_script.h"
@@ -261,6 +262,8 @@ UiScene buildUiScene(eng::World& w, const eng::AssetDb& db, const UiSceneOptions
     UiWiring& wiring = managerObject.addComponent<UiWiring>();
     wire(wiring, ui, lib, db, menu, icons);
     wireEndOfRun(wiring, ui, lib, db, *splash, pause);
+    // The menus first: their video hook serves the end-of-run screens too.
+    wireMenuSdk(ui, menu, db);
     if (admanager* ads = admanager::instance.get()) wireEndOfRunAdverts(ui, *ads);
 
     overlay.setActive(true);

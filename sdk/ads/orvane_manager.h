@@ -22,6 +22,9 @@ class OrvaneSdk;
 class OrvaneManager : public eng::ComponentT<OrvaneManager> {
 public:
     static constexpr float kRetrySeconds = 3;
+    // A standard 320x50 banner stretched to the screen's width: how tall the
+    // bottom banner is, so the menus can keep their buttons above it.
+    static constexpr float kBannerHeightPerWidth = 50.0f / 320.0f;
 
     static inline eng::Ref<OrvaneManager> Instance;
     // Set once a login succeeded; never falls back.

@@ -9,7 +9,11 @@ void GameTuneData::OnNextPlay() {
     if (--playsLeftToUpdateLevelBalance <= 0) playsLeftToUpdateLevelBalance = updateLevelBalancingPerPlays;
 }
 
-void GameTuneData::AskForTutorial(std::function<void(TutorialType)>) {}
+// The alternative chosen on this device is the answer: there is no service
+// to ask, and a tutorial that never showed would teach nobody.
+void GameTuneData::AskForTutorial(std::function<void(TutorialType)> onReceived) {
+    if (onReceived) onReceived(tutorialValue ? tutorialValue->GetValue() : TutorialType::small);
+}
 void GameTuneData::AskForInterstitial(std::function<void(int)>) {}
 
 void GameTuneData::read(const eng::Json& f, eng::AssetDb& db) {

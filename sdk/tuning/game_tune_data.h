@@ -2,8 +2,9 @@
 // The game's remote tuning: the balancing values the enemies, the wave
 // director, the popups and the upgrade tutorial read, and the questions whose
 // alternatives override them. The decision service that would choose
-// alternatives is not part of this game: its requests never answer, so the
-// values are their defaults or those of the stored alternative.
+// alternatives is not part of this game, so the values are their defaults or
+// those of the stored alternative, and the tutorial request is answered with
+// the tuned variant.
 //
 //   tune.EnemyLifePointsMul()    // health factor, 1 unless an alternative says otherwise
 //   tune.NumberOfWavesAdd()      // waves added to a normal level
@@ -37,8 +38,10 @@ public:
 
     // At each start of a run: counts down to the next balancing update.
     void OnNextPlay();
-    // Requests to the decision service: never answered in this game.
+    // Answers at once with the tuned tutorial variant.
     void AskForTutorial(std::function<void(TutorialType)> onReceived);
+    // A request to the decision service: never answered in this game (the
+    // popups read InterstitialPer).
     void AskForInterstitial(std::function<void(int)> onReceived);
     void UseInterstitial() {}
 

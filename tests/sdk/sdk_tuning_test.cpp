@@ -72,10 +72,12 @@ TEST(Tuning, ThePlayCounterRestartsAtItsPeriod) {
         seen.push_back(d.playsLeftToUpdateLevelBalance);
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 4, 3, 2, 1, 4}));
-    int answers = 0;
-    d.AskForTutorial([&](TutorialType) { ++answers; });
-    d.AskForInterstitial([&](int) { ++answers; });
-    EXPECT_EQ(answers, 0);  // no decision service here
+    std::vector<TutorialType> tutorials;
+    d.AskForTutorial([&](TutorialType t) { tutorials.push_back(t); });
+    EXPECT_EQ(tutorials, std::vector<TutorialType>{TutorialType::small});  // no tuned value: the small one
+    int interstitials = 0;
+    d.AskForInterstitial([&](int) { ++interstitials; });
+    EXPECT_EQ(interstitials, 0);  // no decision service here
 }
 
 struct TuningRun : RunFixture {
@@ -110,6 +112,16 @@ TEST_F(TuningRun, AStoredAlternativeSurvivesARestartAndTheReadersFollowIt) {
     ASSERT_NE(director.currentLevelDef, nullptr);
     ASSERT_FALSE(director.IsBossLevel());
     EXPECT_EQ(director.wavesLeft, director.currentLevelDef->numberOfWaves + 1);
+}
+
+TEST_F(TuningRun, TheTutorialRequestIsAnsweredWithTheStoredVariant) {
+    std::vector<TutorialType> answers;
+    auto ask = [&] { tune().AskForTutorial([&](TutorialType t) { answers.push_back(t); }); };
+    ask();
+    ASSERT_TRUE(tune().tutorialType->SetAlternative("complete", false, true));
+    relaunch();
+    ask();
+    EXPECT_EQ(answers, (std::vector<TutorialType>{TutorialType::small, TutorialType::complete}));
 }
 
 TEST_F(TuningRun, AStoredNameWithoutItsAlternativeFallsBackToTheFirst) {

@@ -61,8 +61,10 @@ TEST_F(Session, TheReportShowsTheMenuAndItsButtonsWhereTheyAre) {
     EXPECT_TRUE((*play)["interactable"].get<bool>());
     const eng::Json& rect = (*play)["rect"];
     EXPECT_NEAR(rect[0].get<double>() + rect[2].get<double>() / 2, 0.5, 0.01);  // centred
-    EXPECT_GT(rect[1].get<double>(), 0.8);                                       // at the bottom
-    EXPECT_LT(rect[1].get<double>() + rect[3].get<double>(), 1.0);
+    // At the bottom, above the banner the menu shows since the login at 0.3 s
+    // (a 320x50 banner at the width of the 540x960 screen).
+    EXPECT_GT(rect[1].get<double>(), 0.75);
+    EXPECT_LT(rect[1].get<double>() + rect[3].get<double>(), 1.0 - 540.0 * 50 / 320 / 960);
     EXPECT_FALSE((*buttonIn(r, "btn_prevViking"))["interactable"].get<bool>());  // the first hero
     EXPECT_EQ(buttonIn(r, "btn_shop"), nullptr);                                  // level 1
 

@@ -2,6 +2,7 @@
 // Interface tests on the shipped data: the three scenes loaded in a
 // TestWorld the way the game starts (no splash), run until the menu is up,
 // with helpers that press the interface's buttons through the input.
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ struct MenuFixture : ::testing::Test {
     bool splash = false;
     // A player who already had today's daily gifts, unless a test is about them.
     bool giftsTakenToday = true;
+    // Runs once the data is loaded, before the scenes are made (the SDK layer goes here).
+    std::function<void()> beforeScenes;
 
     // The level the menu opens at (not stored), and the player's energy.
     void boot(int level = 1, int energy = -1) {
@@ -52,6 +55,7 @@ struct MenuFixture : ::testing::Test {
             for (const char* stamp : {"lastDailyGemBonusTime", "lastCalendarRewardTime", "lastFreeMagnetTime"})
                 tw.assets().get<StringVariable>(stamp)->SetValue(today);
         }
+        if (beforeScenes) beforeScenes();
         GameScenesOptions o;
         o.ui.dataDir = dataDir();
         o.ui.splash = splash;

@@ -17,6 +17,7 @@
 #include "ui/currency_counter.h"
 #include "ui/custom_button.h"
 #include "ui/infinite_mode_button.h"
+#include "ui/menu_sdk.h"
 #include "ui/layout/layout_kit.h"
 #include "ui/rise_and_fade.h"
 #include "ui/start_menu.h"
@@ -267,7 +268,9 @@ BottomButton& barButton(const Kit& k, eng::SceneObject& parent, const std::strin
 void buildBottomBar(const Kit& k, eng::SceneObject& canvas) {
     eng::World& w = k.w;
     UIManager& ui = k.ui;
-    eng::SceneObject& bottom = band(w, canvas, "bottomIndicators", false, 300);
+    // The bar stands in a room of its own that gives way to the bottom banner.
+    eng::SceneObject& room = fill(w, canvas, MenuBanner::kRoomName);
+    eng::SceneObject& bottom = band(w, room, "bottomIndicators", false, 300);
     eng::Animator& anim = k.statusAnimator(bottom, kGroupController);
     ui.bottomIndicators = &anim;
     k.pose(bottom, anim, "bottomIndicators");

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "sdk/ads/orvane_manager.h"
 
 namespace rs {
 namespace {
@@ -101,7 +102,7 @@ void HostOverlay::build(eng::World& w, eng::Transform* parent, std::function<voi
 
     eng::SceneObject& strip = canvas(w, "PellHostBanner", parent, kBannerSortOrder, false);
     eng::SceneObject& bar = node(w, "Bar", &strip.transform());
-    bar.addComponent<eng::ui::RectTransform>().place({0.5f, 0}, {1080, 150});
+    bar.addComponent<eng::ui::RectTransform>().place({0.5f, 0}, {1080, 1080 * OrvaneManager::kBannerHeightPerWidth});
     panel(bar, kBannerBack).raycastTarget = false;
     eng::ui::Text& bl = label(w, "BannerText", &bar.transform(), "AD  ·  Ironwood Shields, forged to last", 42,
                               eng::Color::white());
