@@ -13,6 +13,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "progression/app_data.h"
+#include "sdk/ads/orvane_manager.h"
+#include "sdk/sdk_layer.h"
 #include "tests/engine/render_test_support.h"
 #include "tests/ui/screen_test_support.h"
 #include "tests/ui/ui_test_support.h"
@@ -59,6 +61,24 @@ TEST_F(Screens, MenuOnATallAndAWideScreen) {
         tw.frames(10);
         expectScreen(shape.x == 300 ? "menu_tall" : "menu_wide");
     }
+}
+
+// On the SDK layer, logged in: the banner under the menu and the bottom bar
+// above it, the more-games button on the sub-channel that has the page.
+TEST_F(Screens, MenuOverTheBanner) {
+    beforeScenes = [this] {
+        std::string error;
+        std::optional<PellHostScript> host = parsePellHostScript(R"({"channelValue": 1007})", true, &error);
+        ASSERT_TRUE(host) << error;
+        SdkLayerOptions o;
+        o.hostScript = *host;
+        buildSdkLayer(tw.world(), tw.assets(), o);
+    };
+    boot(12);
+    tw.advance(1.5f);  // logged in at 0.3 s, the banner loaded at 1 s
+    ASSERT_TRUE(OrvaneManager::IsLogin);
+    tw.frames(30);
+    expectScreen("menu_banner");
 }
 
 TEST_F(Screens, Popups) {
