@@ -2,6 +2,7 @@
 
 #include "sdk/ads/admanager.h"
 #include "sdk/ads/reward_keys.h"
+#include "ui/popup_script.h"
 #include "ui/ui_manager.h"
 
 namespace rs {
@@ -15,6 +16,17 @@ void wireEndOfRunAdverts(UIManager& ui, admanager& ads) {
     };
     ads.targets.endRunRevive = [manager] {
         if (UIManager* m = manager.get()) m->DoRewardedRevive();
+    };
+    // A popup's video pays the popup that asked for it.
+    ads.targets.popupCollect = [](bool doubleGift, int multiplier) {
+        if (PopupScript* p = PopupScript::instance.get()) p->DoCollect(doubleGift, multiplier);
+    };
+    ads.targets.popupDoubleGift = [] {
+        const PopupScript* p = PopupScript::instance.get();
+        return p && p->dbGift;
+    };
+    ads.targets.popupDoneAd = [] {
+        if (PopupScript* p = PopupScript::instance.get()) p->doneAd = true;
     };
     eng::Ref<admanager> adverts(&ads);
     if (!ui.showRewardedVideo)

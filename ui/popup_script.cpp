@@ -143,4 +143,41 @@ void PopupScript::DoCollect(bool doubleGift, int multiplier) {
     setStatus(btn_collectAD, 0);
 }
 
+void PopupScript::requestVideo(int rewardKey, bool doubleGift, int multiplier, bool recordsAd) {
+    instance = this;
+    UIManager* ui = UIManager::instance.get();
+    if (!ui || !ui->showRewardedVideo) return;
+    eng::Ref<PopupScript> self(this);
+    ui->showRewardedVideo(rewardKey, [self, doubleGift, multiplier, recordsAd](bool watched) {
+        PopupScript* p = self.get();
+        if (!p || !watched) return;
+        p->DoCollect(doubleGift, multiplier);
+        if (recordsAd) p->doneAd = true;
+    });
+}
+
+bool PopupScript::CollectFromCode(bool doubleGift) {
+    if (!doubleGift) {
+        DoCollect(false, 1);
+        return true;
+    }
+    dbGift = true;
+    doneAd = false;  // this request's own video decides
+    requestVideo(kFromCodeKey, true, 2, true);
+    return doneAd;
+}
+
+void PopupScript::CollectFromUI_coinOffer(bool) { requestVideo(kCoinOfferKey, false, 2, false); }
+
+void PopupScript::CollectFromUI_energyOffer(bool) { requestVideo(kEnergyOfferKey, false, 1, false); }
+
+void PopupScript::CollectFromUI_coingGatherOffer(bool doubleGift) {
+    if (!doubleGift) {
+        DoCollect(false, 1);
+        return;
+    }
+    dbGift = true;
+    requestVideo(kGatherOfferKey, true, 2, false);
+}
+
 }  // namespace rs

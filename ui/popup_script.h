@@ -61,11 +61,22 @@ public:
     void PrepareNumbers(int value);
     // Pays multiplier x the gift (doubled first when doubleGift) once per opening.
     void DoCollect(bool doubleGift, int multiplier);
+    // Collections through a rewarded video; the reward comes back to this
+    // popup (it becomes `instance`). A video that fails pays nothing.
+    // Doubled: the gift doubled, times 2, after the video; the answer says
+    // whether a video collection has completed since this request began.
+    bool CollectFromCode(bool doubleGift);
+    void CollectFromUI_coinOffer(bool doubleGift);    // times 2 after the video
+    void CollectFromUI_energyOffer(bool doubleGift);  // the gift after the video
+    void CollectFromUI_coingGatherOffer(bool doubleGift);
+
+    static constexpr int kCoinOfferKey = 1, kEnergyOfferKey = 3, kGatherOfferKey = 4, kFromCodeKey = 6;
 
     void onCreate() override;
     void remapReferences(const eng::CloneMap& map) override;
 
 private:
+    void requestVideo(int rewardKey, bool doubleGift, int multiplier, bool recordsAd);
     void fadeBackground(float to, float seconds, bool hideAfter);
 };
 

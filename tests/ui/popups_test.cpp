@@ -117,5 +117,55 @@ TEST_F(Popups, TheShopOpensOnTheEnergyOffersAndAsksForTheOffersVideos) {
     EXPECT_EQ(PopupScript::instance.get(), &shop) << "the video's reward goes to the popup that asked";
 }
 
+// A gift collected through a video: doubled it pays four times, the offers
+// two and one times; a failed video pays nothing, and each doubled request
+// reports only its own video.
+TEST_F(Popups, AGiftCollectedThroughAVideoPaysOnlyForAWatchedOne) {
+    boot(3);
+    std::vector<int> keys;
+    std::function<void(bool)> pending;
+    ui().showRewardedVideo = [&](int key, std::function<void(bool)> done) {
+        keys.push_back(key);
+        pending = std::move(done);
+    };
+    PopupScript& gift = *lib().popup_rateUs;  // any popup carries a gift
+    const struct {
+        const char* how;
+        std::function<void()> ask;
+        int key;
+        bool watched;
+        int paid;
+    } cases[] = {
+        {"doubled", [&] { EXPECT_FALSE(gift.CollectFromCode(true)); }, PopupScript::kFromCodeKey, true, 400},
+        {"doubled, closed", [&] { EXPECT_FALSE(gift.CollectFromCode(true)); }, PopupScript::kFromCodeKey, false, 0},
+        {"coin offer", [&] { gift.CollectFromUI_coinOffer(false); }, PopupScript::kCoinOfferKey, true, 200},
+        {"gathered, doubled", [&] { gift.CollectFromUI_coingGatherOffer(true); }, PopupScript::kGatherOfferKey, true, 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        gift.giftValue = 100;
+        gift.giftType = CurrencyTypes::Coin;
+        ui().ShowPopup(&gift);
+        tw.frames(30);
+        const int before = var("coins").Value;
+        keys.clear();
+        c.ask();
+        ASSERT_EQ(keys, std::vector<int>{c.key});
+        EXPECT_EQ(PopupScript::instance.get(), &gift);
+        pending(c.watched);
+        EXPECT_EQ(var("coins").Value, before + c.paid);
+        EXPECT_EQ(gift.doneAd, c.key == PopupScript::kFromCodeKey && c.watched);
+        ui().ClosePopups();
+        tw.frames(30);
+    }
+    // Plain, it pays the gift at once.
+    gift.giftValue = 7;
+    ui().ShowPopup(&gift);
+    tw.frames(30);
+    const int before = var("coins").Value;
+    EXPECT_TRUE(gift.CollectFromCode(false));
+    EXPECT_EQ(var("coins").Value, before + 7);
+}
+
 }  // namespace
 }  // namespace rs::testing
