@@ -167,8 +167,12 @@ TEST_F(BossRun, TheDrakkarsCrewBracesWhileItAttacksAndSinksWithIt) {
         const bool attacking = ship->isInState(0, "Attack") && ship->normalizedTime(0) > 0.1f && ship->normalizedTime(0) < 0.85f;
         const bool idle = ship->isInState(0, "Idle") && ship->normalizedTime(0) > 0.1f;
         for (const auto& l : looks) {
-            if (attacking) EXPECT_EQ(l->pose, 0) << "rowing through an attack";
-            if (idle) EXPECT_EQ(l->pose, -1) << "braced while the ship is idle";
+            if (attacking) {
+                EXPECT_EQ(l->pose, 0) << "rowing through an attack";
+            }
+            if (idle) {
+                EXPECT_EQ(l->pose, -1) << "braced while the ship is idle";
+            }
         }
         braced += attacking;
         rowing += idle;
