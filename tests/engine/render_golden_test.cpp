@@ -80,19 +80,8 @@ TEST(render_Golden, KnownSceneMatchesTheCommittedImage) {
     Image actual;
     ASSERT_TRUE(r.readPixels(actual));
 
-    std::string golden = testing::testsDir() + "/golden/render_scene.png";
-    if (std::getenv("RUNESTORM_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(savePng(actual, golden));
-        GTEST_SKIP() << "wrote " << golden << "; look at it before committing";
-    }
-    Image expected;
-    ASSERT_TRUE(loadPng(golden, expected)) << "missing " << golden;
-    size_t differing = countDifferentPixels(actual, expected);
-    if (differing != 0) {
-        std::string out = (std::filesystem::current_path() / "render_scene.actual.png").string();
-        savePng(actual, out);
-        ADD_FAILURE() << differing << " of " << actual.width * actual.height << " pixels differ; actual image: " << out;
-    }
+    if (testing::expectGoldenImage(actual, testing::testsDir() + "/golden/render_scene.png", "render_scene"))
+        GTEST_SKIP() << "rewrote the golden image; look at it before committing";
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #pragma once
 // Shared by the render, text and platform tests: SDL without a display or a
 // sound card, and art built from inline JSON into a private library.
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/render/art/art_builder.h"
+#include "engine/render/image.h"
 #include "engine/render/sprite_library.h"
 #include "engine/services/log.h"
 #include "engine/services/json.h"
@@ -38,6 +42,38 @@ inline const Sprite& solidSprite(SpriteLibrary& lib, const std::string& name, in
     batch.push_back({name, std::move(img), {0.5f, 0.5f}, {}, {}});
     lib.add(std::move(batch));
     return *lib.find(name);
+}
+
+// Compares a drawn frame byte for byte with the committed image `golden`, or
+// rewrites that image when RUNESTORM_UPDATE_GOLDEN is set (then answers true:
+// look at it before committing). A differing frame is saved in the temporary
+// folder under a name of this process, so two builds failing at once keep
+// their own images.
+inline bool expectGoldenImage(const Image& actual, const std::filesystem::path& golden, const std::string& label) {
+    if (std::getenv("RUNESTORM_UPDATE_GOLDEN")) {
+        std::filesystem::create_directories(golden.parent_path());
+        EXPECT_TRUE(savePng(actual, golden.string())) << "cannot write " << golden;
+        return true;
+    }
+    Image expected;
+    if (!loadPng(golden.string(), expected)) {
+        ADD_FAILURE() << "missing " << golden;
+        return false;
+    }
+    const bool sameSize = actual.width == expected.width && actual.height == expected.height;
+    const size_t differing = countDifferentPixels(actual, expected);
+    if (!sameSize || differing != 0) {
+        const std::filesystem::path out = std::filesystem::path(::testing::TempDir()) /
+                                          (label + "." + std::to_string(::getpid()) + ".actual.png");
+        savePng(actual, out.string());
+        if (sameSize)
+            ADD_FAILURE() << label << ": " << differing << " of " << actual.width * actual.height
+                          << " pixels differ; actual image: " << out.string();
+        else
+            ADD_FAILURE() << label << ": drawn " << actual.width << "x" << actual.height << ", committed "
+                          << expected.width << "x" << expected.height << "; actual image: " << out.string();
+    }
+    return false;
 }
 
 // The repository folder this file sits in.

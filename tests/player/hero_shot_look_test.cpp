@@ -76,19 +76,8 @@ TEST(HeroShotLook, EachWeaponsShotsHaveTheirOwnColours) {
     r.renderWorld(w);
     eng::Image actual;
     ASSERT_TRUE(r.readPixels(actual));
-    const std::string golden = (kRepo / "tests/player/golden/hero_shots.png").string();
-    if (std::getenv("RUNESTORM_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(eng::savePng(actual, golden));
-        GTEST_SKIP() << "wrote " << golden << "; look at it before committing";
-    }
-    eng::Image expected;
-    ASSERT_TRUE(eng::loadPng(golden, expected)) << "missing " << golden;
-    const size_t differing = eng::countDifferentPixels(actual, expected);
-    if (differing != 0) {
-        const std::string out = (fs::current_path() / "hero_shots.actual.png").string();
-        eng::savePng(actual, out);
-        ADD_FAILURE() << differing << " pixels differ; actual image: " << out;
-    }
+    if (eng::testing::expectGoldenImage(actual, kRepo / "tests/player/golden/hero_shots.png", "hero_shots"))
+        GTEST_SKIP() << "rewrote the golden image; look at it before committing";
 }
 
 }  // namespace

@@ -231,19 +231,9 @@ TEST_F(HostRun, TheAdvertLooksAsCommitted) {
     r.renderWorld(tw.world());
     eng::Image actual;
     ASSERT_TRUE(r.readPixels(actual));
-    const std::string golden = (std::filesystem::path(__FILE__).parent_path() / "golden" / "pell_advert.png").string();
-    if (std::getenv("RUNESTORM_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-        ASSERT_TRUE(eng::savePng(actual, golden));
-        GTEST_SKIP() << "wrote " << golden << "; look at it before committing";
-    }
-    eng::Image expected;
-    ASSERT_TRUE(eng::loadPng(golden, expected)) << "missing " << golden;
-    const size_t differing = eng::countDifferentPixels(actual, expected);
-    if (differing) {
-        eng::savePng(actual, (std::filesystem::current_path() / "pell_advert.actual.png").string());
-        ADD_FAILURE() << differing << " pixels differ; the actual image is pell_advert.actual.png in " << std::filesystem::current_path();
-    }
+    if (eng::testing::expectGoldenImage(actual, std::filesystem::path(__FILE__).parent_path() / "golden" / "pell_advert.png",
+                                        "pell_advert"))
+        GTEST_SKIP() << "rewrote the golden image; look at it before committing";
 }
 
 }  // namespace

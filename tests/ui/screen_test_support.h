@@ -43,21 +43,7 @@ struct Screens : MenuFixture {
         renderer.renderWorld(tw.world());
         eng::Image actual;
         ASSERT_TRUE(renderer.readPixels(actual));
-        const std::string golden = (kGolden / (name + ".png")).string();
-        if (std::getenv("RUNESTORM_UPDATE_GOLDEN")) {
-            fs::create_directories(kGolden);
-            ASSERT_TRUE(eng::savePng(actual, golden));
-            return;
-        }
-        eng::Image expected;
-        ASSERT_TRUE(eng::loadPng(golden, expected)) << "missing " << golden;
-        const size_t differing = eng::countDifferentPixels(actual, expected);
-        if (differing != 0) {
-            const fs::path out = fs::path(::testing::TempDir()) / (name + ".actual.png");
-            eng::savePng(actual, out.string());
-            ADD_FAILURE() << name << ": " << differing << " of " << actual.width * actual.height
-                          << " pixels differ; actual image: " << out.string();
-        }
+        eng::testing::expectGoldenImage(actual, kGolden / (name + ".png"), name);
     }
 };
 
