@@ -73,6 +73,11 @@ void PopupScript::Hide() {
     IsActive = false;
     if (UILibrary* lib = UILibrary::instance.get()) raiseIfSet(lib->UnDimTutorialEvent);
     fadeBackground(0, kBackgroundOutSeconds, true);
+    if (onNextHide) {
+        const std::function<void()> then = std::move(onNextHide);
+        onNextHide = nullptr;
+        then();
+    }
 }
 
 void PopupScript::Init() {

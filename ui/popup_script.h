@@ -7,6 +7,8 @@
 //
 // Derived popups override OnInit for their own content and Hide/Init when
 // they must do more; the gift's video paths come with the advert layer.
+#include <functional>
+
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
@@ -51,6 +53,10 @@ public:
     float autoCollectValueLimit = 0;
     bool dbGift = false;
     bool doneAd = false;
+
+    // Called once, the next time the popup hides, however it was closed
+    // (button, back key, its own ending): a screen it covered comes back.
+    std::function<void()> onNextHide;
 
     virtual ~PopupScript() = default;
     virtual void Hide();

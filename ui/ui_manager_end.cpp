@@ -432,7 +432,18 @@ void UIManager::DoRewardedShowWheelOfFortune() {
     PopupScript* wheel = lib ? lib->Popup_WheelofFortune.get() : nullptr;
     if (!wheel || !lib->RequestPopupEvent_) return;
     lib->RequestPopupEvent_->Raise(wheel);
-    if (currentPopup.get() == wheel && wheel->IsActive) setShown(rewardScreen, false);
+    if (currentPopup.get() != wheel || !wheel->IsActive) return;
+    setShown(rewardScreen, false);
+    // However the wheel closes, the reward screen it covers must come back or
+    // move on, or the player is left with neither.
+    wheel->onNextHide = [self = eng::Ref<UIManager>(this)] {
+        UIManager* m = self.get();
+        const UILibrary* l = m ? m->library() : nullptr;
+        if (!l) return;
+        // Collecting the wheel's prize empties the gauge in the same store.
+        const bool paid = l->gatheredWheelOfFortune && l->gatheredWheelOfFortune->Value < 1.0f;
+        m->OnWheelOfFortuneClosed(paid);
+    };
 }
 
 void UIManager::OnWheelOfFortuneClosed(bool paid) {

@@ -282,6 +282,7 @@ TEST_F(EndOfRun, AClosedReviveVideoLeavesTheCountdownRunning) {
 struct GaugeCase {
     float gauge;
     bool wheel;
+    bool paysWheel = false;
 };
 struct Gauge : EndOfRun, ::testing::WithParamInterface<GaugeCase> {};
 
@@ -302,13 +303,20 @@ TEST_P(Gauge, AFullGaugePutsTheWheelInPlaceOfTheVideoCollect) {
         EXPECT_EQ(shown("btn_wheelOfFortune"), c.wheel);
         EXPECT_EQ(shown("btn_collectAD"), !c.wheel);
         if (!c.wheel) return;
-        // The wheel opens over the screen; closed unspun, the screen is back and collects.
         ASSERT_TRUE(tap("btn_wheelOfFortune", 1));
         EXPECT_TRUE(wheel.IsActive);
         EXPECT_FALSE(ui().rewardScreen->activeSelf());
+        if (c.paysWheel) {
+            // Paid (its prize empties the gauge in the same store): closing it moves on to the menu.
+            lib().gatheredWheelOfFortune->SetValue(0);
+            back();
+            until([&] { return menuBack(); });
+            EXPECT_TRUE(menuBack());
+            return;
+        }
+        // Closed unspun, even by the back key: the screen is back and collects.
         back();
         EXPECT_FALSE(wheel.IsActive);
-        ui().OnWheelOfFortuneClosed(false);
         tw.frames(20);
         EXPECT_TRUE(ui().rewardScreen->activeSelf());
         const int before = var("coins").Value;
@@ -317,7 +325,7 @@ TEST_P(Gauge, AFullGaugePutsTheWheelInPlaceOfTheVideoCollect) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(EndOfRun, Gauge, ::testing::Values(GaugeCase{0.5f, false}, GaugeCase{0.75f, true},
-                                                           GaugeCase{1.0f, true}));
+                                                           GaugeCase{1.0f, true}, GaugeCase{1.0f, true, true}));
 
 TEST_F(EndOfRun, WinningTheLastLevelLeavesTheLevelBannerInItsMenuLayout) {
     const int lastLevel = 50;
