@@ -71,6 +71,17 @@ eng::ui::Image& panel(eng::World& w, eng::SceneObject& parent, const std::string
     return img;
 }
 
+FillBar fillBar(eng::World& w, eng::SceneObject& parent, const std::string& name, eng::Vec2 anchor,
+                        eng::Vec2 size, eng::Vec2 position, float shrink, const std::string& fillSprite) {
+    eng::SceneObject& o = rect(w, parent, name, anchor, size, position);
+    panel(w, o, "Track", "ui_bar_back", kCentre, size);
+    eng::ui::Image& f = panel(w, o, "Fill", fillSprite, kCentre, {size.x - shrink, size.y - shrink});
+    f.type = eng::ui::Image::Type::Filled;
+    f.fillMethod = eng::ui::FillMethod::Horizontal;
+    f.fillOrigin = eng::ui::FillOrigin::Left;
+    return {o, f};
+}
+
 eng::ui::Image& backdrop(eng::World& w, eng::SceneObject& parent, const std::string& name, eng::Color color,
                          bool blocks) {
     eng::SceneObject& o = fill(w, parent, name);

@@ -49,6 +49,15 @@ eng::ui::Image& image(eng::World& w, eng::SceneObject& parent, const std::string
 eng::ui::Image& panel(eng::World& w, eng::SceneObject& parent, const std::string& name, const std::string& sprite,
                       eng::Vec2 anchor, eng::Vec2 size, eng::Vec2 position = {0, 0},
                       eng::Color color = eng::Color::white());
+// A bar: a sliced track and a fill `shrink` smaller than the track that
+// grows from the left, for a slider on `object` or a fill amount.
+struct FillBar {
+    eng::SceneObject& object;
+    eng::ui::Image& fill;
+};
+FillBar fillBar(eng::World& w, eng::SceneObject& parent, const std::string& name, eng::Vec2 anchor,
+                        eng::Vec2 size, eng::Vec2 position, float shrink,
+                        const std::string& fillSprite = "ui_bar_fill");
 // A full-size image of the parent, for backdrops; pointers pass unless `blocks`.
 eng::ui::Image& backdrop(eng::World& w, eng::SceneObject& parent, const std::string& name, eng::Color color,
                          bool blocks = false);

@@ -52,16 +52,6 @@ eng::SceneObject& currencyIcon(eng::World& w, eng::SceneObject& parent, int kind
     return image(w, parent, "Icon", dailies::currencyIcon(kind), anchor, size, at).sceneObject();
 }
 
-eng::ui::Image& fillBar(eng::World& w, eng::SceneObject& parent, const std::string& name, Vec2 size, Vec2 at) {
-    eng::SceneObject& o = rect(w, parent, name, kLeft, size, at);
-    panel(w, o, "Track", "ui_bar_back", kCentre, size);
-    eng::ui::Image& f = panel(w, o, "Fill", "ui_bar_fill", kCentre, {size.x - 10, size.y - 10});
-    f.type = eng::ui::Image::Type::Filled;
-    f.fillMethod = eng::ui::FillMethod::Horizontal;
-    f.fillOrigin = eng::ui::FillOrigin::Left;
-    return f;
-}
-
 // A plain collect button and a video one, their texts on the popup.
 void collectButtons(const Kit& k, PopupScript& popup, eng::SceneObject& box, eng::Ref<CustomButton>& plain,
                     eng::Ref<CustomButton>& video, const char* plainName, const char* videoName, float y) {
@@ -91,7 +81,7 @@ DailyMissionsPopup& buildMissions(const Kit& k, eng::SceneObject& canvas) {
         panel(w, row, "Back", "ui_pill", kCentre, {860, 300});
         auto& p = row.addComponent<PanelDailyMission>();
         p.goalText = &label(w, row, "Goal", "", kTopLeft, {560, 80}, {36, -24}, style(44, kCream, eng::ui::Text::Align::Left));
-        p.barFill = &fillBar(w, row, "Progress", {460, 56}, {36, -30});
+        p.barFill = &fillBar(w, row, "Progress", kLeft, {460, 56}, {36, -30}, 10).fill;
         p.progressText = &label(w, row, "Count", "", kLeft, {460, 56}, {36, -30}, style(36, kCream));
         eng::SceneObject& reward = rect(w, row, "Reward", kTopRight, {220, 90}, {-30, -20});
         p.coinIcon = &image(w, reward, "Coin", "icon_coin", kLeft, {72, 72}).sceneObject();
@@ -306,15 +296,10 @@ void wireMenu(const Kit& k, eng::SceneObject& canvas, DailyMissionsPopup& missio
         eng::SceneObject& g = gatherAnim->sceneObject();
         auto& gather = g.addComponent<GatherEarningsButton>();
         gather.popup = &earnings;
-        eng::SceneObject& barObject = rect(w, g, "Pot", kBottom, {150, 36}, {0, -30});
-        panel(w, barObject, "Track", "ui_bar_back", kCentre, {150, 36});
-        eng::ui::Image& f = panel(w, barObject, "Fill", "ui_bar_fill", kCentre, {140, 26});
-        f.type = eng::ui::Image::Type::Filled;
-        f.fillMethod = eng::ui::FillMethod::Horizontal;
-        f.fillOrigin = eng::ui::FillOrigin::Left;
-        auto& slider = barObject.addComponent<eng::ui::Slider>();
+        const FillBar bar = fillBar(w, g, "Pot", kBottom, {150, 36}, {0, -30}, 10);
+        auto& slider = bar.object.addComponent<eng::ui::Slider>();
         slider.interactable = false;
-        slider.fill = &f;
+        slider.fill = &bar.fill;
         gather.gatherCoinSlider = &slider;
         gather.gatherCoinText = &label(w, g, "PotAmount", "0", kBottom, {200, 50}, {0, -80}, style(36, kGoldText));
         eng::Ref<GatherEarningsButton> gref(&gather);

@@ -133,15 +133,10 @@ void buildReward(const Kit& k, eng::SceneObject& canvas) {
     ui.wheelGauge = &gaugeAnim;
     ui.WheelSliderAnimator = &gaugeAnim;
     label(w, gauge, "Caption", "Wheel of fortune", kTop, {600, 60}, {60, 0}, style(40, kCream));
-    eng::SceneObject& bar = rect(w, gauge, "Slider", kCentre, {560, 56}, {60, -20});
-    panel(w, bar, "Track", "ui_bar_back", kCentre, {560, 56});
-    eng::ui::Image& fillImage = panel(w, bar, "Fill", "ui_bar_fill", kCentre, {548, 44});
-    fillImage.type = eng::ui::Image::Type::Filled;
-    fillImage.fillMethod = eng::ui::FillMethod::Horizontal;
-    fillImage.fillOrigin = eng::ui::FillOrigin::Left;
-    auto& slider = bar.addComponent<eng::ui::Slider>();
+    const FillBar bar = fillBar(w, gauge, "Slider", kCentre, {560, 56}, {60, -20}, 12);
+    auto& slider = bar.object.addComponent<eng::ui::Slider>();
     slider.interactable = false;
-    slider.fill = &fillImage;
+    slider.fill = &bar.fill;
     slider.setValueWithoutNotify(0);
     ui.wheelOfFortuneSliderReward = &slider;
     image(w, gauge, "Wheel", "icon_wheel", kLeft, {150, 150}, {-10, -10});

@@ -53,14 +53,9 @@ eng::SceneObject& pill(const Kit& k, eng::SceneObject& parent, const std::string
 // A slider drawn as a track and a fill that grows from the left.
 eng::ui::Slider& bar(const Kit& k, eng::SceneObject& parent, const std::string& name, const std::string& fillSprite,
                      Vec2 size, Vec2 position) {
-    eng::World& w = k.w;
-    eng::SceneObject& o = rect(w, parent, name, kCentre, size, position);
-    panel(w, o, "Track", "ui_bar_back", kCentre, size);
-    eng::ui::Image& fillImage = panel(w, o, "Fill", fillSprite, kCentre, {size.x - 12, size.y - 12});
-    fillImage.type = eng::ui::Image::Type::Filled;
-    fillImage.fillMethod = eng::ui::FillMethod::Horizontal;
-    fillImage.fillOrigin = eng::ui::FillOrigin::Left;
-    auto& slider = o.addComponent<eng::ui::Slider>();
+    const FillBar b = fillBar(k.w, parent, name, kCentre, size, position, 12, fillSprite);
+    eng::ui::Image& fillImage = b.fill;
+    auto& slider = b.object.addComponent<eng::ui::Slider>();
     slider.interactable = false;
     slider.fill = &fillImage;
     slider.setValueWithoutNotify(0);

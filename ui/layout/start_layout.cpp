@@ -20,12 +20,7 @@ LoadingScript& buildLoadingScreen(eng::World& w) {
     art.getComponent<eng::ui::Image>()->raycastTarget = false;
     image(w, canvas, "Emblem", "ui_logo", kCentre, {520, 520}, {0, 260});
     label(w, canvas, "Title", "RUNESTORM", kCentre, {1000, 160}, {0, -80}, style(120, layout::kGoldText));
-    eng::SceneObject& bar = rect(w, canvas, "Bar", kBottom, {760, 64}, {0, 300});
-    panel(w, bar, "Track", "ui_bar_back", kCentre, {760, 64});
-    eng::ui::Image& fillImage = panel(w, bar, "Fill", "ui_bar_fill", kCentre, {744, 48});
-    fillImage.type = eng::ui::Image::Type::Filled;
-    fillImage.fillMethod = eng::ui::FillMethod::Horizontal;
-    fillImage.fillOrigin = eng::ui::FillOrigin::Left;
+    eng::ui::Image& fillImage = fillBar(w, canvas, "Bar", kBottom, {760, 64}, {0, 300}, 16).fill;
     fillImage.setFillAmount(0);
     loading.loadingProgressFill = &fillImage;
     label(w, canvas, "Loading", "LOADING", kBottom, {600, 70}, {0, 200}, style(44, layout::kMuted));
